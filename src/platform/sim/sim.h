@@ -1,0 +1,69 @@
+// The simulated desktop, test-facing side: set up the machine a test needs, then inspect what the
+// program did. Everything lives in memory and is deterministic; Reset() gives a fresh machine.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace sim {
+
+// A fresh machine: drive C: (fixed) with C:\Windows, C:\Windows\System32, C:\Program Files,
+// C:\Documents and Settings\User\..., the program at C:\Program Files\VYR Zevarev\VYRZevarev.exe,
+// user "User", Windows XP SP2, a 1024 x 768 screen at 96 dpi, code page 1252.
+void Reset();
+
+// ---- file system ----
+bool WriteFile(const std::string& path, const std::string& bytes);  // creates parent folders
+bool MakeFolders(const std::string& path);                           // every missing level
+std::optional<std::string> ReadFile(const std::string& path);
+bool Exists(const std::string& path);
+void SetAttributes(const std::string& path, std::uint32_t attributes);
+// Loads a host file (a test fixture) into the simulated path.
+bool ImportHostFile(const std::string& hostPath, const std::string& path);
+// Every path below a folder (recursive), in the case they were created with.
+std::vector<std::string> ListTree(const std::string& folder);
+
+// Fault injection: the Nth operation of a kind from now on fails (1 = the next one); 0 disables.
+enum class FileOp { Write, Copy, Delete };
+void FailNth(FileOp op, int n);
+// Counts of operations since Reset, for tests that step a fault through every position.
+int OperationCount(FileOp op);
+
+// ---- registry ----
+// Registry contents are set and read through the platform calls themselves.
+
+// ---- environment and system ----
+void SetEnv(const std::string& name, const std::string& value);
+void UnsetEnv(const std::string& name);
+void SetUserName(const std::string& name);
+void SetSpecialFolder(int csidl, const std::string& path);  // empty: unknown
+void SetOsVersion(const platform::OsVersionRecord& record);
+// Full-screen client size (SM_CXFULLSCREEN/SM_CYFULLSCREEN) and caption height; the work area
+// follows as the full-screen client area plus the caption.
+void SetScreen(int fullScreenWidth, int fullScreenHeight, int captionHeight = 0);
+void SetTwipsPerPixel(int twips);
+void SetProgramFilePath(const std::string& path);
+void SetAnotherInstanceRunning(bool running);
+void SetGdiplusFails(bool fails);
+bool GdiplusRunning();
+int WorkingSetTrims();
+std::uint32_t CommonControlsClasses();
+
+// ---- message boxes ----
+struct MessageBoxRecord {
+    std::string text;
+    std::string caption;
+    std::uint32_t style = 0;
+};
+// Answers given to the next message boxes in order; when none is queued a box answers kIdOk for
+// an OK box and kIdNo for a Yes/No box.
+void QueueMessageBoxAnswer(int answer);
+const std::vector<MessageBoxRecord>& MessageBoxes();
+
+}  // namespace sim

@@ -1,0 +1,23 @@
+// Modal user interface the core asks for: message boxes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+constexpr std::uint32_t kMbOk = 0x00;
+constexpr std::uint32_t kMbYesNo = 0x04;
+constexpr std::uint32_t kMbIconError = 0x10;
+constexpr std::uint32_t kMbIconQuestion = 0x20;
+constexpr std::uint32_t kMbIconExclamation = 0x30;
+constexpr std::uint32_t kMbIconInformation = 0x40;
+constexpr std::uint32_t kMbDefButton2 = 0x100;
+
+constexpr int kIdOk = 1;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+
+// MessageBoxA with no owner; returns the button chosen.
+int ShowMessageBox(const std::string& text, const std::string& caption, std::uint32_t style);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include <windows.h>
+#include <commctrl.h>
+#include <gdiplus.h>
+#include <shlobj.h>
+
+#include "platform/system.h"
+#include "platform/win32/convert.h"
+
+using platform::win32::Ansi;
+using platform::win32::Utf8;
+
+namespace platform {
+
+std::string EnvironmentVariable(const std::string& name) {
+    char buffer[1024];
+    DWORD length = GetEnvironmentVariableA(Ansi(name).c_str(), buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer) return {};
+    return Utf8(std::string(buffer, length));
+}
+
+std::string LogonUserName() {
+    char buffer[257];
+    DWORD size = sizeof buffer;
+    if (!GetUserNameA(buffer, &size)) return {};
+    return Utf8(buffer);
+}
+
+std::string SpecialFolderPath(int csidl) {
+    char buffer[MAX_PATH + 1] = {};
+    if (!SHGetSpecialFolderPathA(nullptr, buffer, csidl, FALSE)) return {};
+    return Utf8(buffer);
+}
+
+OsVersionRecord OsVersion() {
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = sizeof info;  // the 148-byte record
+    OsVersionRecord record;
+    if (!GetVersionExA(&info)) return record;
+    record.majorVersion = info.dwMajorVersion;
+    record.minorVersion = info.dwMinorVersion;
+    record.buildNumber = info.dwBuildNumber;
+    record.platformId = info.dwPlatformId;
+    record.csdVersion = Utf8(std::string(info.szCSDVersion, strnlen(info.szCSDVersion, sizeof info.szCSDVersion)));
+    return record;
+}
+
+int SystemMetric(int index) { return GetSystemMetrics(index); }
+
+Rect WorkArea() {
+    RECT area = {};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    return {area.left, area.top, area.right, area.bottom};
+}
+
+static int TwipsPerPixel(int axis) {
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, axis) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? 1440 / dpi : 15;
+}
+
+int TwipsPerPixelX() { return TwipsPerPixel(LOGPIXELSX); }
+int TwipsPerPixelY() { return TwipsPerPixel(LOGPIXELSY); }
+
+std::string ProgramFilePath() {
+    char buffer[MAX_PATH + 1] = {};
+    DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
+    return Utf8(std::string(buffer, length));
+}
+
+bool AnotherInstanceRunning() {
+    // One mark per log-on session; the handle stays open for the life of the process.
+    static HANDLE mark = nullptr;
+    if (mark) return false;
+    HANDLE handle = CreateMutexA(nullptr, FALSE, "Local\\VYR Zevarev Single Instance");
+    bool taken = handle && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (taken) {
+        CloseHandle(handle);
+        return true;
+    }
+    mark = handle;
+    return false;
+}
+
+void InitCommonControlsClasses(std::uint32_t classes) {
+    INITCOMMONCONTROLSEX init = {sizeof init, classes};
+    InitCommonControlsEx(&init);
+}
+
+bool SetShutdownParameters(std::uint32_t level, std::uint32_t flags) {
+    return SetProcessShutdownParameters(level, flags) != 0;
+}
+
+void TrimWorkingSet() {
+    SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
+}
+
+static ULONG_PTR gdiplusToken = 0;
+
+bool GdiplusStart() {
+    Gdiplus::GdiplusStartupInput input;
+    return Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr) == Gdiplus::Ok;
+}
+
+void GdiplusStop() {
+    if (gdiplusToken) Gdiplus::GdiplusShutdown(gdiplusToken);
+    gdiplusToken = 0;
+}
+
+}  // namespace platform

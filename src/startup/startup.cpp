@@ -1,0 +1,191 @@
+#include "startup/startup.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+#include "store/globals.h"
+#include "store/item_store.h"
+#include "store/paths.h"
+#include "store/registry_access.h"
+#include "store/rounding.h"
+#include "store/text.h"
+
+namespace vyr {
+
+namespace {
+
+constexpr std::uint32_t kIccUserExClasses = 0x200;
+constexpr std::uint32_t kShutdownNoRetry = 0x1;
+constexpr int kMinBarWidthTw = 6240;
+constexpr int kMinBarHeightTw = 1035;
+
+bool gdiplusStarted = false;
+
+void FillConstants() {
+    PngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
+    SkinNames = {"LOGO", "MENUSELECT", "MENUMOUSEDOWN", "MENUUPUNSELECT", "MENUUPSELECT", "MENUDOWNUNSELECT",
+                 "MENUDOWNSELECT", "MENUSPACE", "MENUBODY", "MENUTOP", "MENUBOTTOM", "", "BORDER", "", "", "",
+                 "NODROP", "ADDICON", "REPLACEICON", "DELICON", "BACKSELECTCOLOR"};
+    for (int i = 0; i <= 32; ++i) FadeLevels[i] = static_cast<std::uint8_t>(RoundToInt(i * 7.96875));
+    for (int i = 0; i <= 9; ++i) {
+        ColorMatrix& matrix = FadeMatrices[i];
+        for (int row = 0; row < 5; ++row)
+            for (int column = 0; column < 5; ++column) matrix[row][column] = row == column ? 1.0f : 0.0f;
+        matrix[3][3] = static_cast<float>(1.0 - 0.1 * (i + 1));
+    }
+}
+
+void ComputeScreenValues() {
+    TwipsPerPixelX = platform::TwipsPerPixelX();
+    TwipsPerPixelY = platform::TwipsPerPixelY();
+    ScreenHeightTw = (platform::SystemMetric(platform::kSmCyFullScreen) + platform::SystemMetric(platform::kSmCyCaption)) *
+                     TwipsPerPixelY;
+    ScreenWidthTw = platform::SystemMetric(platform::kSmCxFullScreen) * TwipsPerPixelX;
+    ScreenWidthPx = RoundToInt(static_cast<double>(ScreenWidthTw) / TwipsPerPixelX);
+    ScreenHeightPx = RoundToInt(static_cast<double>(ScreenHeightTw) / TwipsPerPixelY);
+    WorkArea = platform::WorkArea();
+    CentreX = RoundToInt(ScreenWidthPx / 2.0);
+    CentreY = RoundToInt(ScreenHeightPx / 2.0);
+}
+
+void SetDefaultSettings() {
+    MaxRadius = CentreY - 80;
+    MinRadius = 200;
+    CircleRadius = MaxRadius <= 299 ? MaxRadius : 300;
+    MaxIconSize = 128;
+    NormalIconSize = 48;
+    MagnifiedIconSize = 64;
+    IconQuantity = 24;
+    Opacity = 192;
+    BackColor[3] = Opacity;
+    BackColorArgb = static_cast<std::uint32_t>(BackColor[0]) | static_cast<std::uint32_t>(BackColor[1]) << 8 |
+                    static_cast<std::uint32_t>(BackColor[2]) << 16 | static_cast<std::uint32_t>(BackColor[3]) << 24;
+    LoadAtStartup = true;
+    MaxMenuRows = std::clamp((ScreenHeightPx - 76) / 38 - 1, 0, 18);
+    MinBarLeft = RoundToInt((ScreenWidthTw - kMinBarWidthTw) / 2.0);
+    MinBarTop = ScreenHeightTw - kMinBarHeightTw;
+    StyleIndex = 0;
+}
+
+void ReadGuiFontName() {
+    RegResult face = RegReadValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\GRE_Initialize",
+                                  "GUIFont.Facename");
+    GuiFontName = TrimNull(ResultText(face));
+    if (GuiFontName.empty()) GuiFontName = "Verdana";
+}
+
+}  // namespace
+
+bool DetectOs() {
+    platform::OsVersionRecord os = platform::OsVersion();
+    OsMajorVersion = os.majorVersion;
+    std::string name;
+    if (os.platformId == 1) {
+        switch (os.minorVersion) {
+            case 0: name = "Microsoft Windows 95 "; break;
+            case 10: name = "Microsoft Windows 98 "; break;
+            case 90: name = "Microsoft Windows Mellennium "; break;
+        }
+        OsDescription = name;
+        platform::ShowMessageBox("Sorry! VYR Zevarev doesn't support " + OsDescription, "Warning !",
+                                 platform::kMbIconExclamation);
+        return false;
+    }
+    if (os.platformId == 2) {
+        if (os.majorVersion == 3) name = "Microsoft Windows NT 3.51 ";
+        if (os.majorVersion == 4) name = "Microsoft Windows NT 4.0 ";
+        if (os.majorVersion == 5) {
+            static const char* const kNames[] = {"Microsoft Windows 2000 ", "Microsoft Windows XP ", "Microsoft Windows 2003 "};
+            if (os.minorVersion <= 2) name = kNames[os.minorVersion];
+        }
+        if (os.majorVersion == 6) {
+            static const char* const kNames[] = {"Microsoft Windows Vista ", "Microsoft Windows 7 ", "Microsoft Windows 2008 "};
+            if (os.minorVersion <= 2) name = kNames[os.minorVersion];
+        }
+    }
+    OsDescription = name.empty() ? std::string()
+                                 : name + TrimNull(os.csdVersion) + " (Build " + std::to_string(os.buildNumber) + ")";
+    return true;
+}
+
+void SetUpFolders() {
+    std::string program = platform::ProgramFilePath();
+    auto slash = program.rfind('\\');
+    AppPath = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
+    std::string fileName = slash == std::string::npos ? program : program.substr(slash + 1);
+    if (fileName.size() >= 4 && LowerAscii(fileName.substr(fileName.size() - 4)) == ".exe") fileName.resize(fileName.size() - 4);
+    AppFileName = fileName;
+    SysIconPath = AppPath + "SysIcons\\";
+
+    WindowsPath = SpecialFolder(platform::kCsidlWindows);
+    SystemPath = SpecialFolder(platform::kCsidlSystem);
+    ProgramFilesPath = SpecialFolder(platform::kCsidlProgramFiles);
+    ZevarevPath = SpecialFolder(platform::kCsidlDesktopDirectory);
+    CommonZevarevPath = SpecialFolder(platform::kCsidlCommonDesktopDirectory);
+    PersonalPath = SpecialFolder(platform::kCsidlPersonal);
+    MyMusicPath = SpecialFolder(platform::kCsidlMyMusic);
+    MyVideosPath = SpecialFolder(platform::kCsidlMyVideo);
+    MyPicturesPath = SpecialFolder(platform::kCsidlMyPictures);
+    FavoritesPath = SpecialFolder(platform::kCsidlFavorites);
+    ProfilePath = SpecialFolder(platform::kCsidlProfile);
+
+    // A folder that cannot be created is passed over; later writes report their own failures.
+    std::string appData = SpecialFolder(platform::kCsidlAppData);
+    std::string company = appData + "Quenmar\\";
+    DataPath = company + "VYR Zevarev\\";
+    IconCachePath = DataPath + "VyrIcons\\";
+    for (const std::string* folder : {&company, &DataPath, &IconCachePath})
+        if (platform::FileAttributes(*folder) == platform::kInvalidFileAttributes) platform::MakeFolder(*folder);
+
+    UserIconFile = IconCachePath + "User Icon.ico";
+    CfgFile = DataPath + "VYRCfg.cfg";
+    CfgFileBak = CfgFile + ".bak";
+    MenuFile = DataPath + "VYRMenu.cfg";
+    MenuFileBak = MenuFile + ".bak";
+}
+
+void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
+    HoverSlot = -1;
+    MenuFocusRow = -1;
+    ComputeScreenValues();
+    CentreIconSize = 190;
+    if (firstTime) FillConstants();
+    SetDefaultSettings();
+    ImageBankCount = 4;
+    CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
+}
+
+void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {
+    if (defaultItems || recheckIcons) DimensionItemStore();
+    InitData(false, !defaultSettings, !defaultItems);
+    platform::TrimWorkingSet();
+}
+
+int Main() {
+    if (platform::AnotherInstanceRunning()) return 0;
+    platform::InitCommonControlsClasses(kIccUserExClasses);
+    if (!DetectOs()) return 0;
+    SetUpFolders();
+    ReadGuiFontName();
+    platform::SetShutdownParameters(0, kShutdownNoRetry);
+    if (!platform::GdiplusStart()) {
+        platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
+        return 0;
+    }
+    gdiplusStarted = true;
+    DimensionItemStore();
+    InitData(true, true, true);
+    platform::TrimWorkingSet();
+    // No window exists yet to keep the program running: it prepares its store and ends cleanly.
+    ExitProgram();
+    return 0;
+}
+
+void ExitProgram() {
+    if (gdiplusStarted) platform::GdiplusStop();
+    gdiplusStarted = false;
+}
+
+}  // namespace vyr

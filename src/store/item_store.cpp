@@ -1,0 +1,110 @@
+#include "store/item_store.h"
+
+#include "platform/files.h"
+#include "store/globals.h"
+#include "store/text.h"
+
+namespace vyr {
+
+template <std::size_t N>
+void FixedText<N>::Set(std::string_view utf8) {
+    std::u16string chars = Utf16(utf8);
+    if (chars.size() > N) {
+        chars.resize(N);
+        // Never keep half of a surrogate pair.
+        if (chars.back() >= 0xD800 && chars.back() <= 0xDBFF) chars.back() = u' ';
+    }
+    chars.resize(N, u' ');
+    chars_ = std::move(chars);
+}
+
+template <std::size_t N>
+std::string FixedText<N>::Get() const {
+    return TrimNull(Utf8(chars_));
+}
+
+template <std::size_t N>
+void FixedText<N>::SetRaw(std::u16string chars) {
+    chars.resize(N, u'\0');
+    if (chars.find_first_not_of(u'\0') == std::u16string::npos) chars.clear();
+    chars_ = std::move(chars);
+}
+
+template class FixedText<128>;
+template class FixedText<255>;
+
+void DimensionItemStore() {
+    Items.assign(kLastItem + 1, ItemData());
+    GroupLists.assign(kLastSlot + 1, GroupList());
+    for (int slot = 0; slot <= kLastSlot; ++slot)
+        GroupLists[slot].Members.assign((slot == kAllProgramsSlot ? kAllProgramsCapacity : kGroupCapacity) + 1, 0);
+}
+
+bool IsValidItem(int item) { return item >= 0 && item < static_cast<int>(Items.size()); }
+bool IsSlot(int item) { return item >= 0 && item <= kLastSlot && item < static_cast<int>(GroupLists.size()); }
+
+int FindFreeItem(bool forSlot) {
+    if (forSlot) {
+        for (int slot = kFirstMovableSlot; slot <= IconQuantity && slot <= kLastSlot && IsValidItem(slot); ++slot)
+            if (Items[slot].Kind == kKindEmpty || Items[slot].Kind == kKindBlankSlot) return slot;
+        if (IsSlot(kAllProgramsSlot) && GroupLists[kAllProgramsSlot].Count <= kAllProgramsCapacity - 1)
+            return kAllProgramsSlot;
+        return 0;
+    }
+    // Items beyond 1024 would never be saved, so a full pool has no room rather than growing.
+    for (int item = kFirstPoolItem; IsValidItem(item); ++item)
+        if (Items[item].Kind == kKindEmpty) return item;
+    return 0;
+}
+
+namespace {
+
+// Only pictures the program made for an item are removed: an item file names these paths, and
+// it must never make the program delete a file of its own choosing.
+void DeleteCachedPicture(const std::string& path) {
+    if (path.empty() || IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return;
+    if (path.find("..") != std::string::npos) return;
+    platform::RemoveFile(path);
+}
+
+void ReleaseImages(int item) {
+    if (ReleaseItemImages) ReleaseItemImages(item);
+}
+
+}  // namespace
+
+void DeleteItem(int item) {
+    if (!IsValidItem(item)) return;
+    ReleaseImages(item);
+    ItemData& data = Items[item];
+    std::string iconFile = data.IconFile.Get();
+    if (SysIconPath.empty() || !StartsWithNoCase(iconFile, SysIconPath)) DeleteCachedPicture(iconFile);
+    DeleteCachedPicture(data.CustomIcon.Get());
+    data = ItemData();
+}
+
+void ResetCustomIcon(int item) {
+    if (!IsValidItem(item)) return;
+    ReleaseImages(item);
+    DeleteCachedPicture(Items[item].CustomIcon.Get());
+    Items[item].CustomIcon.Set("");
+}
+
+bool AppendMember(int slot, int item) {
+    if (!IsSlot(slot)) return false;
+    GroupList& list = GroupLists[slot];
+    if (list.Count < 0 || list.Count + 1 >= static_cast<int>(list.Members.size())) return false;
+    list.Members[++list.Count] = item;
+    return true;
+}
+
+bool IsFull(int slot) {
+    if (!IsSlot(slot) || !IsValidItem(slot)) return false;
+    switch (Items[slot].Kind) {
+        case kKindGroup: return GroupLists[slot].Count >= kGroupCapacity;
+        case kKindAllPrograms: return GroupLists[slot].Count >= kAllProgramsCapacity;
+        default: return false;
+    }
+}
+
+}  // namespace vyr

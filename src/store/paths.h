@@ -1,0 +1,31 @@
+// Testing and normalising the paths that come from shortcut files, the registry and drops, and
+// moving whole files in and out of memory.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vyr {
+
+// The path goes through TrimNull and, with `expand`, NormalizePath with bare-name resolution; the
+// result is handed back in `path`. True when it is not empty and the system knows it.
+bool PathExists(std::string& path, bool expand);
+// As PathExists without expansion, but false for a plain folder (attributes exactly "directory").
+bool PathExistsNotDir(std::string& path);
+std::string NormalizePath(std::string path, bool resolveBare);
+// Replaces the first %NAME% reference, everywhere it occurs; false when there is none or the
+// variable is empty or unknown.
+bool ExpandEnvVars(std::string& path);
+// The special folder with a trailing "\", empty when the system does not know it.
+std::string SpecialFolder(int csidl);
+// The log-on name, at most 32 characters.
+std::string UserName();
+std::uint64_t FileLength(const std::string& path);
+// Exactly `length` bytes from the 1-based file position `offset`; nothing when the file is
+// shorter or cannot be read.
+std::optional<std::string> ReadFileChunk(const std::string& path, std::uint64_t offset, std::uint64_t length);
+
+// Appends "\" unless the text is empty or ends with one.
+std::string WithTrailingSlash(std::string folder);
+
+}  // namespace vyr

@@ -1,0 +1,19 @@
+// A fresh simulated machine and a blank item store for every test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "platform/sim/sim.h"
+#include "startup/startup.h"
+#include "store/globals.h"
+#include "store/item_store.h"
+
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::Reset();
+        vyr::ReleaseItemImages = nullptr;
+        vyr::SetUpFolders();
+        vyr::DimensionItemStore();
+        vyr::InitData(true, false, false);
+    }
+};

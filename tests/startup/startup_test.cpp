@@ -1,0 +1,173 @@
+#include <string>
+
+#include "platform/sim/sim.h"
+#include "platform/ui.h"
+#include "sim_fixture.h"
+#include "store/registry_access.h"
+
+using namespace vyr;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override { sim::Reset(); }
+};
+
+TEST_F(StartupTest, ScreenValuesFollowTheScreenHeight) {
+    struct Case {
+        int width, height, caption;
+        int centreY, maxRadius, circleRadius, maxMenuRows;
+    } const cases[] = {
+        {800, 580, 20, 300, 220, 220, 12},
+        {1600, 1170, 30, 600, 520, 300, 18},
+        {1024, 738, 20, 379, 299, 299, 16},  // 299 is still the radius itself
+        {1024, 740, 20, 380, 300, 300, 17},
+    };
+    for (const Case& c : cases) {
+        sim::SetScreen(c.width, c.height, c.caption);
+        InitData(true, false, false);
+        EXPECT_EQ(ScreenHeightPx, c.height + c.caption);
+        EXPECT_EQ(CentreY, c.centreY);
+        EXPECT_EQ(MaxRadius, c.maxRadius);
+        EXPECT_EQ(CircleRadius, c.circleRadius);
+        EXPECT_EQ(MaxMenuRows, c.maxMenuRows) << c.height;
+        EXPECT_EQ(ScreenWidthTw, c.width * 15);
+        EXPECT_EQ(MinBarLeft, (c.width * 15 - 6240) / 2);
+        EXPECT_EQ(MinBarTop, (c.height + c.caption) * 15 - 1035);
+    }
+}
+
+TEST_F(StartupTest, OddScreenSizesRoundHalfToEven) {
+    sim::SetScreen(1023, 700, 25);  // 725 high
+    InitData(true, false, false);
+    EXPECT_EQ(CentreX, 512);  // 511.5
+    EXPECT_EQ(CentreY, 362);  // 362.5
+    sim::SetScreen(1021, 700, 27);
+    InitData(true, false, false);
+    EXPECT_EQ(CentreX, 510);  // 510.5
+    EXPECT_EQ(CentreY, 364);  // 363.5
+    sim::SetTwipsPerPixel(12);  // 120 dpi
+    sim::SetScreen(1021, 700, 27);
+    InitData(true, false, false);
+    EXPECT_EQ(ScreenWidthTw, 1021 * 12);
+    EXPECT_EQ(ScreenWidthPx, 1021);
+    EXPECT_EQ(MinBarLeft, 3006);  // (12252 - 6240) / 2
+}
+
+TEST_F(StartupTest, DefaultsAndConstants) {
+    InitData(true, false, false);
+    EXPECT_EQ(NormalIconSize, 48);
+    EXPECT_EQ(MagnifiedIconSize, 64);
+    EXPECT_EQ(IconQuantity, 24);
+    EXPECT_EQ(Opacity, 192);
+    EXPECT_EQ(BackColorArgb, 0xC0000000u);
+    EXPECT_EQ(CentreIconSize, 190);
+    EXPECT_EQ(HoverSlot, -1);
+    EXPECT_EQ(MenuFocusRow, -1);
+    EXPECT_EQ((std::array<std::int32_t, 5>{0, 48, 64, 128, 32}), CacheSizes);
+    EXPECT_EQ(PngSignature[0], 137);
+    EXPECT_EQ(PngSignature[7], 10);
+    EXPECT_EQ(SkinNames[12], "BORDER");
+    EXPECT_EQ(SkinNames[11], "");
+    EXPECT_EQ(SkinNames[20], "BACKSELECTCOLOR");
+    EXPECT_EQ(FadeLevels[0], 0);
+    EXPECT_EQ(FadeLevels[1], 8);   // 7.96875
+    EXPECT_EQ(FadeLevels[16], 128);  // 127.5
+    EXPECT_EQ(FadeLevels[32], 255);
+    EXPECT_FLOAT_EQ(FadeMatrices[0][3][3], 0.9f);
+    EXPECT_NEAR(FadeMatrices[9][3][3], 0.0f, 1e-6);
+    EXPECT_FLOAT_EQ(FadeMatrices[4][0][0], 1.0f);
+    EXPECT_FLOAT_EQ(FadeMatrices[4][3][2], 0.0f);
+}
+
+TEST_F(StartupTest, DetectOsDescribesTheSystem) {
+    struct Case {
+        std::uint32_t platformId, major, minor;
+        const char* description;
+        bool runs;
+    } const cases[] = {
+        {2, 5, 1, "Microsoft Windows XP Service Pack 3 (Build 2600)", true},
+        {2, 6, 1, "Microsoft Windows 7 Service Pack 3 (Build 2600)", true},
+        {2, 4, 0, "Microsoft Windows NT 4.0 Service Pack 3 (Build 2600)", true},
+        {2, 6, 3, "", true},
+        {2, 10, 0, "", true},
+        {1, 4, 10, "Microsoft Windows 98 ", false},
+        {1, 4, 90, "Microsoft Windows Mellennium ", false},
+        {1, 4, 3, "", false},
+    };
+    for (const Case& c : cases) {
+        sim::Reset();
+        sim::SetOsVersion({c.major, c.minor, 2600, c.platformId, "Service Pack 3"});
+        EXPECT_EQ(DetectOs(), c.runs);
+        EXPECT_EQ(OsDescription, c.description);
+        EXPECT_EQ(OsMajorVersion, c.major);
+        if (c.runs) {
+            EXPECT_TRUE(sim::MessageBoxes().empty());
+        } else {
+            ASSERT_EQ(sim::MessageBoxes().size(), 1u);
+            EXPECT_EQ(sim::MessageBoxes()[0].text, std::string("Sorry! VYR Zevarev doesn't support ") + c.description);
+            EXPECT_EQ(sim::MessageBoxes()[0].caption, "Warning !");
+            EXPECT_EQ(sim::MessageBoxes()[0].style, platform::kMbIconExclamation);
+        }
+    }
+}
+
+const char* const kDataPath = "C:\\Documents and Settings\\User\\Application Data\\Quenmar\\VYR Zevarev\\";
+
+TEST_F(StartupTest, MainPreparesFoldersAndEndsCleanly) {
+    EXPECT_EQ(Main(), 0);
+    EXPECT_TRUE(sim::Exists(std::string(kDataPath) + "VyrIcons"));
+    EXPECT_EQ(DataPath, kDataPath);
+    EXPECT_EQ(IconCachePath, std::string(kDataPath) + "VyrIcons\\");
+    EXPECT_EQ(UserIconFile, std::string(kDataPath) + "VyrIcons\\User Icon.ico");
+    EXPECT_EQ(CfgFileBak, std::string(kDataPath) + "VYRCfg.cfg.bak");
+    EXPECT_EQ(MenuFile, std::string(kDataPath) + "VYRMenu.cfg");
+    EXPECT_EQ(AppPath, "C:\\Program Files\\VYR Zevarev\\");
+    EXPECT_EQ(AppFileName, "VYRZevarev");
+    EXPECT_EQ(SysIconPath, "C:\\Program Files\\VYR Zevarev\\SysIcons\\");
+    EXPECT_EQ(WindowsPath, "C:\\WINDOWS\\");
+    EXPECT_EQ(Items.size(), 1025u);
+    EXPECT_EQ(GuiFontName, "Verdana");
+    EXPECT_EQ(sim::CommonControlsClasses(), 0x200u);
+    EXPECT_GE(sim::WorkingSetTrims(), 1);
+    EXPECT_FALSE(sim::GdiplusRunning()) << "shut down on exit";
+    EXPECT_TRUE(sim::MessageBoxes().empty());
+}
+
+TEST_F(StartupTest, MainReadsTheSystemFont) {
+    RegWriteValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\GRE_Initialize",
+                  "GUIFont.Facename", " Tahoma ", 1);
+    Main();
+    EXPECT_EQ(GuiFontName, "Tahoma");
+}
+
+TEST_F(StartupTest, MainEndsEarlyWithoutTouchingTheDisk) {
+    sim::SetAnotherInstanceRunning(true);
+    EXPECT_EQ(Main(), 0);
+    EXPECT_FALSE(sim::Exists(std::string(kDataPath)));
+    EXPECT_TRUE(sim::MessageBoxes().empty()) << "a second instance ends silently";
+
+    sim::Reset();
+    sim::SetOsVersion({4, 10, 2222, 1, ""});
+    Main();
+    EXPECT_FALSE(sim::Exists(std::string(kDataPath)));
+    EXPECT_EQ(sim::MessageBoxes().size(), 1u);
+}
+
+TEST_F(StartupTest, MainReportsGdiplusFailure) {
+    sim::SetGdiplusFails(true);
+    EXPECT_EQ(Main(), 0);
+    ASSERT_EQ(sim::MessageBoxes().size(), 1u);
+    EXPECT_EQ(sim::MessageBoxes()[0].text, "Load GDI+ Error!");
+    EXPECT_EQ(sim::MessageBoxes()[0].caption, "Tessel Zevarev Error");
+    EXPECT_EQ(sim::MessageBoxes()[0].style, platform::kMbIconError);
+}
+
+TEST_F(StartupTest, MissingApplicationDataIsPassedOver) {
+    sim::SetSpecialFolder(platform::kCsidlAppData, "Q:\\Nowhere");
+    EXPECT_EQ(Main(), 0);
+    EXPECT_FALSE(sim::Exists("Q:\\Nowhere\\Quenmar"));
+}
+
+}  // namespace
