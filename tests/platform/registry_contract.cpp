@@ -39,18 +39,20 @@ TEST_F(RegistryContract, TextValuesRoundTripThroughTheRegistryLayer) {
         const char* text;
         std::uint32_t type;
     } const cases[] = {{"Sz", "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe", 1}, {"ExpandSz", "%SystemRoot%\\x", 2}};
+    // Wine counts a terminating NUL that was never written, so the text reads back with it;
+    // Windows reports the size written.
+    const bool extraNul = contract::RunningUnderWine();
     for (const Case& c : cases) {
         EXPECT_EQ(vyr::RegWriteValue(kKeyPath, c.name, c.text, c.type), 0);
-        EXPECT_EQ(vyr::ResultText(vyr::RegReadValue(kKeyPath, c.name)), c.text);
+        std::string expected = std::string(c.text) + (extraNul ? std::string(1, '\0') : std::string());
+        EXPECT_EQ(vyr::ResultText(vyr::RegReadValue(kKeyPath, c.name)), expected) << c.name;
         platform::RegKey key = 0;
         ASSERT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract", &key), 0);
         std::uint32_t type = 0, size = 0;
         platform::RegValueQuery(key, c.name, &type, nullptr, &size);
         platform::RegKeyClose(key);
         EXPECT_EQ(type, c.type);
-        // Wine counts a terminating NUL that was never written; Windows reports the size written.
-        std::uint32_t written = static_cast<std::uint32_t>(std::strlen(c.text));
-        EXPECT_EQ(size, contract::RunningUnderWine() ? written + 1 : written) << c.name;
+        EXPECT_EQ(size, expected.size()) << c.name;
     }
     EXPECT_EQ(vyr::RegWriteValue(kKeyPath, "Dword", "13.5", 4), 0);
     EXPECT_EQ(vyr::RegReadValue(kKeyPath, "Dword"), vyr::RegResult(14));
