@@ -269,13 +269,13 @@ def page(lines=True):
 
 def slab():
     """A fixed disk: the base of most drive pictures."""
-    return (f'<rect x="10" y="36" width="108" height="56" rx="{R_OBJ}" fill="url(#g-slate)"/>'
-            '<path d="M10,68 H118 V80 Q118,92 106,92 H22 Q10,92 10,80 Z" fill="#B4BFCD"/>'
-            f'<rect x="10" y="36" width="108" height="56" rx="{R_OBJ}" fill="none" '
+    return (f'<rect x="10" y="30" width="108" height="64" rx="{R_OBJ}" fill="url(#g-slate)"/>'
+            '<path d="M10,70 H118 V82 Q118,94 106,94 H22 Q10,94 10,82 Z" fill="#B4BFCD"/>'
+            f'<rect x="10" y="30" width="108" height="64" rx="{R_OBJ}" fill="none" '
             f'stroke="{PAL["slate"][2]}" stroke-width="{EDGE}"/>'
-            + stroke('M22,39.5 H106', 2, '#fff')
-            + stroke('M24,80 H58', 4, '#8391A5')
-            + f'<circle cx="102" cy="80" r="4.5" fill="{LED}"/>')
+            + stroke('M22,33.5 H106', 2, '#fff')
+            + stroke('M24,82 H58', 4.5, '#8391A5')
+            + f'<circle cx="102" cy="82" r="5" fill="{LED}"/>')
 
 
 def monitor(screen):
@@ -625,7 +625,7 @@ SYSICONS = {
     'About':                  lambda: icon(tile('blue'), info()),
     'All Programs Group':     lambda: icon(container(), grid(3, ['blue', 'green', 'amber', 'red', 'purple', 'sky',
                                                                   'orange', 'teal', 'pink'], 27, 22, 5, 7)),
-    'Allow Dragging':         lambda: icon(tile('green'), move_glyph((56, 56), 30), badge('teal', BADGE_GLYPHS['unlock'])),
+    'Allow Dragging':         lambda: icon(tile('green'), move_glyph((56, 56), 30), badge('graphite', BADGE_GLYPHS['unlock'])),
     'Application':            lambda: icon(window('blue', '#C9DAF8')),
     'CPanel':                 lambda: icon(tile('blue'), sliders()),
     'DVDDrive':               lambda: icon(dvd()),
@@ -694,11 +694,14 @@ SYSICONS = {
 
 def logo(small=False):
     """The ring mark: a disc with an orbit of coloured dots around a bright centre."""
-    out = '<circle cx="64" cy="64" r="63.5" fill="url(#logo)"/>'
+    out = '<circle cx="64" cy="64" r="64" fill="url(#logo)"/>'
     out += '<circle cx="64" cy="64" r="61" fill="none" stroke="#fff" stroke-opacity=".3" stroke-width="3"/>'
     if small:
         # fewer, bigger parts so 16..32 px stay crisp
-        out += '<circle cx="64" cy="64" r="36" fill="none" stroke="#fff" stroke-width="12"/>'
+        out += '<circle cx="64" cy="64" r="38" fill="none" stroke="#fff" stroke-width="9"/>'
+        for i, c in enumerate(('amber', 'green', 'pink')):
+            x, y = pt(64, 64, 38, -90 + i * 120)
+            out += f'<circle cx="{n(x)}" cy="{n(y)}" r="16" fill="url(#g-{c})" stroke="#fff" stroke-width="5"/>'
         out += '<circle cx="64" cy="64" r="13" fill="#fff"/>'
         return svg(128, 128, out)
     out += '<circle cx="64" cy="64" r="38" fill="none" stroke="#fff" stroke-opacity=".55" stroke-width="5"/>'
@@ -727,8 +730,8 @@ def border():
 
 def back_select():
     grad = ('<linearGradient id="hl" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#B4D2FF" stop-opacity=".6"/>'
-            '<stop offset="1" stop-color="#4F8DF5" stop-opacity=".5"/></linearGradient>')
+            '<stop offset="0" stop-color="#D2E4FF" stop-opacity=".6"/>'
+            '<stop offset="1" stop-color="#6A9FF7" stop-opacity=".5"/></linearGradient>')
     body = ('<rect x="5" y="5" width="118" height="118" rx="28" fill="url(#hl)" '
             'stroke="#0B1220" stroke-opacity=".35" stroke-width="3"/>'
             '<rect x="8" y="8" width="112" height="112" rx="25" fill="none" stroke="#fff" '
