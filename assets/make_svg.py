@@ -742,8 +742,8 @@ def back_select():
 MENU_BG = '#F8FAFD'
 MENU_EDGE = '#C3CDDA'
 PANEL_SHADOW = ('<filter id="ps" x="-5%" y="-50%" width="110%" height="200%" color-interpolation-filters="sRGB">'
-                '<feGaussianBlur in="SourceAlpha" stdDeviation="1.6"/><feOffset dy="0.5" result="b"/>'
-                '<feFlood flood-color="#0B1220" flood-opacity=".28"/><feComposite in2="b" operator="in"/>'
+                '<feGaussianBlur in="SourceAlpha" stdDeviation="1.8"/><feOffset dy="0.5" result="b"/>'
+                '<feFlood flood-color="#0B1220" flood-opacity=".5"/><feComposite in2="b" operator="in"/>'
                 '<feMerge><feMergeNode/><feMergeNode in="SourceGraphic"/></feMerge></filter>')
 
 
@@ -823,7 +823,7 @@ def delicon():
         specks = ''
         if dust[k]:
             for i in range(8):
-                x, y = pt(64, 64, 26 + 13 * k, 22.5 + i * 45)
+                x, y = pt(64, 64, 22 + 9 * k, 22.5 + i * 45)
                 specks += f'<circle cx="{n(x)}" cy="{n(y)}" r="{dust[k]}" fill="#fff" stroke="#9AA7B8"/>'
         frames.append(f'<g transform="translate({128 * k} 0)" clip-path="url(#f)" opacity="{alpha[k]}">'
                       f'<g filter="url(#sh)">{edge}{face}{specks}</g></g>')
