@@ -87,5 +87,17 @@ for k in 0 1 2 3 4; do
   same "$HERE/VYRZevarev.ico[$k]" "$tmp/out/VYRZevarev.ico[$k]" "VYRZevarev.ico frame $k"
 done
 
+# every built-in picture the program's code names must ship, and every skin it loads by name
+if [ -d "$HERE/../src" ]; then
+  while IFS= read -r name; do
+    [ -f "$HERE/SysIcons/$name" ] || bad "the code refers to SysIcons\\$name, which does not exist"
+  done < <(grep -rhoE '"[A-Za-z0-9 &()_-]+\.png"' "$HERE/../src" | tr -d '"' | sort -u)
+  skins=$(grep -hA4 'SkinNames = {' "$HERE/../src/startup/startup.cpp" | grep -oE '"[A-Z]+"' | tr -d '"')
+  [ -n "$skins" ] || bad "cannot find the skin names in src/startup/startup.cpp"
+  for name in $skins; do
+    [ -n "${SKINS[$name]:-}" ] || bad "the code loads the skin $name, which does not exist"
+  done
+fi
+
 [ "$fail" = 0 ] && echo "artwork OK: ${#FILES[@]} pictures and the icon"
 exit "$fail"
