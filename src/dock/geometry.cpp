@@ -16,14 +16,18 @@ constexpr double kPi = 3.1415926;
 
 double FourDecimals(double value) { return RoundHalfEven(value * 10000.0) / 10000.0; }
 
+// A square of `size` centred on (cx, cy) as the slot table holds it: its corner and side. The
+// half size is exact, so an odd size meets a tie that rounds to even.
+void PlaceSquare(double cx, double cy, int size, std::int32_t& x, std::int32_t& y, std::int32_t& side) {
+    x = RoundToInt(cx - size / 2.0);
+    y = RoundToInt(cy - size / 2.0);
+    side = size;
+}
+
 SlotRect CentreRect() {
     SlotRect rect;
-    rect.IconSize = MaxIconSize;
-    rect.IconX = RoundToInt(CentreX - MaxIconSize / 2.0);
-    rect.IconY = RoundToInt(CentreY - MaxIconSize / 2.0);
-    rect.ZoomSize = CentreIconSize;
-    rect.ZoomX = RoundToInt(CentreX - CentreIconSize / 2.0);
-    rect.ZoomY = RoundToInt(CentreY - CentreIconSize / 2.0);
+    PlaceSquare(CentreX, CentreY, MaxIconSize, rect.IconX, rect.IconY, rect.IconSize);
+    PlaceSquare(CentreX, CentreY, CentreIconSize, rect.ZoomX, rect.ZoomY, rect.ZoomSize);
     rect.LabelX = CentreX;
     rect.LabelY = RoundToInt(CentreY + CentreIconSize / 2.0);
     return rect;
@@ -34,16 +38,12 @@ SlotRect RingRect(int slot) {
     double cx = RoundHalfEven(std::cos(radians) * CircleRadius + CentreX);
     double cy = RoundHalfEven(std::sin(radians) * CircleRadius + CentreY);
     double half = MagnifiedIconSize / 2.0;
-    double diagonal = FourDecimals(std::sqrt(half * half + half * half));
+    double labelRadius = CircleRadius + FourDecimals(std::sqrt(half * half + half * half)) + 3;
     SlotRect rect;
-    rect.IconSize = NormalIconSize;
-    rect.IconX = RoundToInt(cx - NormalIconSize / 2.0);
-    rect.IconY = RoundToInt(cy - NormalIconSize / 2.0);
-    rect.ZoomSize = MagnifiedIconSize;
-    rect.ZoomX = RoundToInt(cx - MagnifiedIconSize / 2.0);
-    rect.ZoomY = RoundToInt(cy - MagnifiedIconSize / 2.0);
-    rect.LabelX = RoundToInt(std::cos(radians) * (CircleRadius + diagonal + 3));
-    rect.LabelY = RoundToInt(std::sin(radians) * (CircleRadius + diagonal + 3));
+    PlaceSquare(cx, cy, NormalIconSize, rect.IconX, rect.IconY, rect.IconSize);
+    PlaceSquare(cx, cy, MagnifiedIconSize, rect.ZoomX, rect.ZoomY, rect.ZoomSize);
+    rect.LabelX = RoundToInt(std::cos(radians) * labelRadius);
+    rect.LabelY = RoundToInt(std::sin(radians) * labelRadius);
     return rect;
 }
 
