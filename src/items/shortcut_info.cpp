@@ -58,23 +58,21 @@ bool ReadShortcut(const std::string& path, ShortcutValues& values) {
 
 void LoadShortcutInfo(const std::string& path) {
     std::string shortcut = path;
-    ShortcutValues values;
-    if (PathExists(shortcut, true)) {
-        std::string installed = GetMsiShortcutTarget(shortcut);
-        if (PathExists(installed, false)) {
-            values.Target = installed;
-            values.IconFile = installed;
-        } else {
-            ReadShortcut(shortcut, values);
-        }
-        // One level only: a shortcut to a shortcut to a shortcut ends at the second.
-        std::string next = TrimNull(values.Target);
-        if (EndsWithNoCase(next, ".lnk")) ReadShortcut(next, values);
-    } else {
-        values = ShortcutValues();
-    }
+    const bool exists = PathExists(shortcut, true);
     ShortcutInfo = BlankShortcutInfo;
     ShortcutInfo.Path.Set(shortcut);
+    if (!exists) return;
+    ShortcutValues values;
+    std::string installed = GetMsiShortcutTarget(shortcut);
+    if (PathExists(installed, false)) {
+        values.Target = installed;
+        values.IconFile = installed;
+    } else {
+        ReadShortcut(shortcut, values);
+    }
+    // One level only: a shortcut to a shortcut to a shortcut ends at the second.
+    std::string next = TrimNull(values.Target);
+    if (EndsWithNoCase(next, ".lnk")) ReadShortcut(next, values);
     ShortcutInfo.Target.Set(values.Target);
     ShortcutInfo.Arguments.Set(values.Arguments);
     ShortcutInfo.IconFile.Set(values.IconFile);

@@ -20,6 +20,8 @@ struct ShortcutInfoRecord {
     std::int32_t IconIndex = 0;
     FixedText<255> WorkingDirectory;
     std::int32_t WindowStyle = 0;
+
+    bool operator==(const ShortcutInfoRecord&) const = default;
 };
 
 inline ShortcutInfoRecord ShortcutInfo;
