@@ -27,13 +27,14 @@ bool ReadThroughFolderObjects(const std::string& path, ShortcutValues& values) {
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     auto link = platform::ReadFolderLink(folder, path.substr(folder.size()));
     if (!link) return false;
-    values.Target = link->path;
-    values.IconFile = link->iconFile;
-    values.IconIndex = link->iconIndex;
-    values.Arguments = link->arguments;
-    values.WorkingDirectory = link->workingDirectory;
-    values.WindowStyle = link->showCommand;
-    values.Description = link->description;
+    // A property that cannot be read keeps the value held before.
+    values.Target = link->path.value_or(values.Target);
+    values.IconFile = link->iconFile.value_or(values.IconFile);
+    values.IconIndex = link->iconIndex.value_or(values.IconIndex);
+    values.Arguments = link->arguments.value_or(values.Arguments);
+    values.WorkingDirectory = link->workingDirectory.value_or(values.WorkingDirectory);
+    values.WindowStyle = link->showCommand.value_or(values.WindowStyle);
+    values.Description = link->description.value_or(values.Description);
     return TargetOrIconExists(values);
 }
 

@@ -9,14 +9,15 @@
 namespace platform {
 
 // The link object of the shell's folder objects: NameSpace(folder).Items().Item(fileName).GetLink.
+// A property whose read fails is left out.
 struct FolderLink {
-    std::string path;  // the target
-    std::string iconFile;
-    std::int32_t iconIndex = 0;
-    std::string arguments;
-    std::string workingDirectory;
-    std::int32_t showCommand = 0;
-    std::string description;
+    std::optional<std::string> path;  // the target
+    std::optional<std::string> iconFile;
+    std::optional<std::int32_t> iconIndex;  // with iconFile, from GetIconLocation
+    std::optional<std::string> arguments;
+    std::optional<std::string> workingDirectory;
+    std::optional<std::int32_t> showCommand;
+    std::optional<std::string> description;
 };
 // Nothing when the automation object cannot be created, the folder or item is unknown, or the
 // item is not a shell link (an internet shortcut is not).

@@ -42,7 +42,15 @@ std::optional<FolderLink> ReadFolderLink(const std::string& folder, const std::s
     auto it = M().shortcuts.find(PathKey(path));
     if (it == M().shortcuts.end()) return std::nullopt;
     const sim::Shortcut& s = it->second;
-    return FolderLink{s.target, s.iconFile, s.iconIndex, s.arguments, s.workingDirectory, s.windowStyle, s.description};
+    FolderLink link;
+    link.path = s.target;
+    link.iconFile = s.iconFile;
+    link.iconIndex = s.iconIndex;
+    link.arguments = s.arguments;
+    link.workingDirectory = s.workingDirectory;
+    link.showCommand = s.windowStyle;
+    link.description = s.description;
+    return link;
 }
 
 std::optional<ScriptShortcut> ReadScriptShortcut(const std::string& path) {
@@ -75,11 +83,12 @@ long MsiShortcutTarget(const std::string& shortcutPath, AdvertisedShortcut& resu
 }
 
 int MsiComponentPath(const std::string& productCode, const std::string& componentCode, std::string& path) {
+    path.clear();
     for (const auto& [key, entry] : M().advertised) {
         if (UpperAscii(entry.productCode) != UpperAscii(productCode) ||
             UpperAscii(entry.componentCode) != UpperAscii(componentCode))
             continue;
-        path = entry.installState == kInstallStateLocal ? entry.componentPath.substr(0, 1023) : std::string();
+        if (entry.installState == kInstallStateLocal) path = entry.componentPath.substr(0, 1023);
         return entry.installState;
     }
     return kInstallStateUnknown;

@@ -18,9 +18,10 @@ const CLSID kShellClsid = {0x13709620, 0xC279, 0x11CE, {0xA4, 0x9E, 0x44, 0x45, 
 const IID kShellDispatchIid = {0xD8F015C0, 0xC278, 0x11CE, {0xA4, 0x9E, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 const IID kShellLinkDualIid = {0x88A05C00, 0xF000, 0x11CE, {0x83, 0x50, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
 
-std::string TextOf(HRESULT (STDMETHODCALLTYPE IShellLinkDual::*get)(BSTR*), IShellLinkDual* link) {
+std::optional<std::string> TextOf(HRESULT (STDMETHODCALLTYPE IShellLinkDual::*get)(BSTR*), IShellLinkDual* link) {
     Bstr value;
-    return SUCCEEDED((link->*get)(value.Out())) ? value.Utf8() : std::string();
+    if (FAILED((link->*get)(value.Out()))) return std::nullopt;
+    return value.Utf8();
 }
 
 // IDispatch by name: a property get, or a method call with one text argument.
@@ -85,7 +86,7 @@ std::optional<FolderLink> ReadFolderLink(const std::string& folder, const std::s
     result.arguments = TextOf(&IShellLinkDual::get_Arguments, link.get());
     result.workingDirectory = TextOf(&IShellLinkDual::get_WorkingDirectory, link.get());
     int show = 0;
-    if (SUCCEEDED(link->get_ShowCommand(&show))) result.showCommand = show;
+    if (SUCCEEDED(link->get_ShowCommand(&show))) result.showCommand = static_cast<std::int32_t>(show);
     result.description = TextOf(&IShellLinkDual::get_Description, link.get());
     return result;
 }
