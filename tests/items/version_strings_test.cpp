@@ -64,6 +64,7 @@ protected:
     const std::string program = "C:\\Program Files\\Viewer\\viewer.exe";
     void SetUp() override {
         SimTest::SetUp();
+        if (!VYR_HAVE_PE_FIXTURES) GTEST_SKIP() << "no PE fixtures in this build";
         ASSERT_TRUE(sim::ImportHostFile(VYR_FIXTURE_DIR "versioned.exe", program));
     }
 };

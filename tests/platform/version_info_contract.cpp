@@ -17,6 +17,7 @@ std::string CopyFixture(const contract::ScratchFolder& scratch, const std::strin
 }
 
 TEST(VersionInfoContract, TheBlockOfARealProgramStartsTheBuffer) {
+    if (!VYR_HAVE_PE_FIXTURES) GTEST_SKIP() << "no PE fixtures in this build";
     contract::ScratchFolder scratch;
     const std::string program = CopyFixture(scratch, "versioned.exe");
     ASSERT_FALSE(program.empty());
@@ -33,6 +34,7 @@ TEST(VersionInfoContract, TheBlockOfARealProgramStartsTheBuffer) {
 }
 
 TEST(VersionInfoContract, NoBlockGivesSizeZero) {
+    if (!VYR_HAVE_PE_FIXTURES) GTEST_SKIP() << "no PE fixtures in this build";
     contract::ScratchFolder scratch;
     const std::string plain = CopyFixture(scratch, "plain.exe");
     ASSERT_FALSE(plain.empty());

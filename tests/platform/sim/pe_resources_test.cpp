@@ -55,7 +55,10 @@ bool Inside(std::string_view part, const std::string& whole) {
 class PeResources : public ::testing::Test {
 protected:
     std::string dll = HostFile("resources.dll");
-    void SetUp() override { ASSERT_GT(dll.size(), 512u) << "fixture missing: " << VYR_FIXTURE_DIR; }
+    void SetUp() override {
+        if (!VYR_HAVE_PE_FIXTURES) GTEST_SKIP() << "no PE fixtures in this build";
+        ASSERT_GT(dll.size(), 512u) << "fixture missing: " << VYR_FIXTURE_DIR;
+    }
 };
 
 TEST_F(PeResources, FindsResourcesByNumberAndByNameIgnoringCase) {
