@@ -3,7 +3,8 @@
 # Usage: deps.sh [native|windows|all]
 set -eu
 what=${1:-all}
-native=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-dejavu-core)
+native=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev fonts-dejavu-core
+        gcc-mingw-w64-i686-posix binutils-mingw-w64-i686)
 windows=(cmake ninja-build g++-mingw-w64-i686 binutils-mingw-w64-i686 googletest wine wine32:i386 xvfb x11-utils xdotool
          imagemagick librsvg2-bin fonts-dejavu-core)
 case $what in
