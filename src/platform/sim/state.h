@@ -39,7 +39,7 @@ struct FaultPlan {
 
 struct Machine {
     std::map<std::string, FileNode> files;  // by normalised upper-case path
-    FaultPlan faults[3];
+    FaultPlan faults[4];
 
     std::map<platform::RegKey, std::unique_ptr<RegNode>> roots;
     std::map<platform::RegKey, RegNode*> handles;
@@ -58,8 +58,14 @@ struct Machine {
     int workingSetTrims = 0;
     std::uint32_t commonControls = 0;
 
+    int codePage = 1252;
+    platform::VersionNumber programVersion{0, 1, 0};
+
     std::deque<int> messageAnswers;
     std::vector<MessageBoxRecord> messageBoxes;
+    std::deque<std::string> fileDialogAnswers;
+    std::vector<platform::FileDialogRequest> fileDialogs;
+    std::vector<bool> waitCursorChanges;
 };
 
 Machine& M();

@@ -1,0 +1,60 @@
+#include "store/item_file.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "store/globals.h"
+#include "store/item_records.h"
+#include "store/paths.h"
+#include "store/text.h"
+
+namespace vyr {
+
+namespace {
+
+std::optional<ItemRecords> ReadItemFile(const std::string& path) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes || bytes->size() != kItemRecordsSize) return std::nullopt;
+    RecordReader reader(*bytes);
+    return ReadItemRecords(reader);
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && LowerAscii(text.substr(text.size() - suffix.size())) == LowerAscii(suffix);
+}
+
+}  // namespace
+
+bool LoadItems() {
+    if (auto records = ReadItemFile(MenuFile)) {
+        ApplyItemRecords(std::move(*records));
+        return true;
+    }
+    auto records = ReadItemFile(MenuFileBak);
+    if (!records) return false;
+    // What a save cut short leaves behind: the copy is whole, the item file is not.
+    platform::CopyFileTo(MenuFileBak, MenuFile, false);
+    ApplyItemRecords(std::move(*records));
+    return true;
+}
+
+bool SaveItems() {
+    std::string bytes;
+    AppendItemRecords(bytes);
+    if (WriteThroughCopy(MenuFile, MenuFileBak, bytes)) return true;
+    platform::ShowMessageBox("Writing icon file failed! ", ProgramTitle, platform::kMbIconExclamation);
+    return false;
+}
+
+void DeleteCachedPictures() {
+    if (IconCachePath.empty()) return;
+    for (const auto& entry : platform::ListFolder(IconCachePath + "*.png")) {
+        // The system also matches short names, so "x.pngx" can answer "*.png".
+        if ((entry.attributes & platform::kAttrDirectory) || !EndsWithNoCase(entry.name, ".png")) continue;
+        platform::RemoveFile(IconCachePath + entry.name);
+    }
+}
+
+}  // namespace vyr
