@@ -1,6 +1,5 @@
 #include "store/item_file.h"
 
-#include <optional>
 #include <string>
 
 #include "platform/files.h"
@@ -14,11 +13,10 @@ namespace vyr {
 
 namespace {
 
-std::optional<ItemRecords> ReadItemFile(const std::string& path) {
+// True when the file is a complete item file and now in the arrays.
+bool LoadItemFile(const std::string& path) {
     auto bytes = ReadFileBytes(path);
-    if (!bytes || bytes->size() != kItemRecordsSize) return std::nullopt;
-    RecordReader reader(*bytes);
-    return ReadItemRecords(reader);
+    return bytes && bytes->size() == kItemRecordsSize && LoadItemRecords(*bytes);
 }
 
 bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
@@ -28,15 +26,10 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
 }  // namespace
 
 bool LoadItems() {
-    if (auto records = ReadItemFile(MenuFile)) {
-        ApplyItemRecords(std::move(*records));
-        return true;
-    }
-    auto records = ReadItemFile(MenuFileBak);
-    if (!records) return false;
+    if (LoadItemFile(MenuFile)) return true;
+    if (!LoadItemFile(MenuFileBak)) return false;
     // What a save cut short leaves behind: the copy is whole, the item file is not.
     platform::CopyFileTo(MenuFileBak, MenuFile, false);
-    ApplyItemRecords(std::move(*records));
     return true;
 }
 

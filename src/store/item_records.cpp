@@ -54,6 +54,11 @@ bool IsUsable(const ItemData& data, int item) {
     return IsKnownKind(data.Kind) && data.ImageIndex >= 0 && data.ImageIndex <= kLastItem;
 }
 
+// The catalogue fills every slot; a slot that a file leaves empty shows as a blank slot.
+void MakeEmptySlotBlank(int item, ItemData& data) {
+    if (item <= kLastSlot && data.Kind == kKindEmpty) data.Kind = kKindBlankSlot;
+}
+
 }  // namespace
 
 void AppendItemRecords(std::string& out) {
@@ -66,18 +71,46 @@ void AppendItemRecords(std::string& out) {
     for (int item = 0; item <= kLastItem; ++item) ItemFields(writer, IsValidItem(item) ? Items[item] : kBlankItem);
 }
 
+bool CheckItemRecords(std::string_view bytes) {
+    if (bytes.size() < kItemRecordsSize) return false;
+    RecordReader reader(bytes.substr(0, kItemRecordsSize), RecordReader::Texts::Skip);
+    GroupList list;
+    for (int slot = kFirstStoredList; slot <= kLastSlot; ++slot)
+        if (!ReadList(reader, list, slot)) return false;
+    ItemData data;
+    for (int item = 0; item <= kLastItem; ++item) {
+        ItemFields(reader, data);
+        if (!reader.ok() || !IsUsable(data, item)) return false;
+    }
+    return true;
+}
+
+bool LoadItemRecords(std::string_view bytes) {
+    if (!CheckItemRecords(bytes)) return false;
+    if (static_cast<int>(GroupLists.size()) <= kLastSlot || static_cast<int>(Items.size()) <= kLastItem)
+        DimensionItemStore();
+    RecordReader reader(bytes);
+    for (int slot = kFirstStoredList; slot <= kLastSlot; ++slot) ReadList(reader, GroupLists[slot], slot);
+    static ItemData commandRecord;
+    for (int item = 0; item <= kLastItem; ++item) {
+        if (IsCommandItem(item)) {
+            ItemFields(reader, commandRecord);
+            Items[item].CustomIcon = commandRecord.CustomIcon;
+            continue;
+        }
+        ItemFields(reader, Items[item]);
+        MakeEmptySlotBlank(item, Items[item]);
+    }
+    return true;
+}
+
 std::optional<ItemRecords> ReadItemRecords(RecordReader& reader) {
-    if (reader.remaining() < kItemRecordsSize) return std::nullopt;
+    if (!CheckItemRecords(reader.Peek(kItemRecordsSize))) return std::nullopt;
     ItemRecords records;
     records.lists.resize(kStoredLists);
-    for (int slot = kFirstStoredList; slot <= kLastSlot; ++slot)
-        if (!ReadList(reader, records.lists[slot - kFirstStoredList], slot)) return std::nullopt;
+    for (int slot = kFirstStoredList; slot <= kLastSlot; ++slot) ReadList(reader, records.lists[slot - kFirstStoredList], slot);
     records.items.resize(kStoredItems);
-    for (int item = 0; item <= kLastItem; ++item) {
-        ItemData& data = records.items[item];
-        ItemFields(reader, data);
-        if (!reader.ok() || !IsUsable(data, item)) return std::nullopt;
-    }
+    for (ItemData& data : records.items) ItemFields(reader, data);
     return records;
 }
 
@@ -92,7 +125,7 @@ void ApplyItemRecords(ItemRecords records) {
             Items[item].CustomIcon = data.CustomIcon;
             continue;
         }
-        if (item <= kLastSlot && data.Kind == kKindEmpty) data.Kind = kKindBlankSlot;
+        MakeEmptySlotBlank(item, data);
         Items[item] = std::move(data);
     }
 }

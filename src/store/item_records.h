@@ -51,12 +51,17 @@ struct ItemRecords {
 
 // The records of the live arrays, exactly kItemRecordsSize bytes.
 void AppendItemRecords(std::string& out);
-// Reads and checks the records at the reader's position; nothing when any record is cut short
-// or holds a value the program cannot use (wrong array shape, counts, member numbers, picture
-// numbers or kinds).
+// True when the bytes begin with complete records that hold only values the program can use:
+// the right array shapes, counts within them, member and picture numbers that name items, and
+// known kinds.
+bool CheckItemRecords(std::string_view bytes);
+// Reads checked records straight into the live arrays, reusing their storage: an item 0..36 of
+// kind 0 becomes a blank slot, and of the built-in command items only the chosen icon is taken.
+// False, with nothing changed, when the records do not pass CheckItemRecords.
+bool LoadItemRecords(std::string_view bytes);
+// Reads checked records at the reader's position into scratch arrays.
 std::optional<ItemRecords> ReadItemRecords(RecordReader& reader);
-// Puts read records into the live arrays: an item 0..36 of kind 0 becomes a blank slot, and of
-// the built-in command items only the chosen icon is taken.
+// Puts scratch records into the live arrays by the same rules as LoadItemRecords.
 void ApplyItemRecords(ItemRecords records);
 
 }  // namespace vyr

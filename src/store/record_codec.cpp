@@ -6,19 +6,9 @@
 
 namespace vyr {
 
-namespace {
-
-// ASCII is the same in every ANSI code page, and it is what nearly every field holds, so it is
-// converted here without a call across the platform boundary.
-bool IsAscii(std::u16string_view chars) {
-    return std::all_of(chars.begin(), chars.end(), [](char16_t c) { return c < 0x80; });
-}
-
-bool IsAscii(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
+// ASCII is the same in every ANSI code page and it is what nearly every field holds, so texts
+// are converted here as ASCII first, in loops the compiler can run many characters at a time,
+// and handed to the platform's conversion only when they turn out to be something else.
 
 std::string CutAnsiField(std::string ansi, std::size_t width, const std::function<bool(std::uint8_t)>& isLeadByte) {
     if (ansi.size() <= width) return ansi;
@@ -35,14 +25,20 @@ std::string CutAnsiField(std::string ansi, std::size_t width, const std::functio
 void RecordWriter::PutText(const std::u16string& chars, std::size_t width) {
     if (chars.empty()) return Zeros(width);
     std::size_t start = out_.size();
-    if (IsAscii(chars)) {
-        std::size_t count = std::min(chars.size(), width);
-        out_.resize(start + count);
-        for (std::size_t i = 0; i < count; ++i) out_[start + i] = static_cast<char>(chars[i]);
-    } else {
-        out_ += CutAnsiField(platform::ToAnsi(chars), width, platform::IsAnsiLeadByte);
-    }
+    std::size_t count = std::min(chars.size(), width);
     out_.resize(start + width, ' ');
+    // Narrowed as ASCII in one pass; a field that turns out not to be is converted again.
+    char* to = out_.data() + start;
+    const char16_t* from = chars.data();
+    char16_t bits = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        bits |= from[i];
+        to[i] = static_cast<char>(from[i]);
+    }
+    if (bits < 0x80) return;
+    std::string ansi = CutAnsiField(platform::ToAnsi(chars), width, platform::IsAnsiLeadByte);
+    ansi.resize(width, ' ');
+    out_.replace(start, width, ansi);
 }
 
 std::string_view RecordReader::Bytes(std::size_t count) {
@@ -52,13 +48,19 @@ std::string_view RecordReader::Bytes(std::size_t count) {
     return bytes;
 }
 
-std::u16string RecordReader::GetText(std::size_t width) {
+bool RecordReader::ReadText(std::size_t width) {
     std::string_view bytes = in_.substr(pos_, width);
     pos_ += width;
-    if (!IsAscii(bytes)) return platform::FromAnsi(bytes);
-    // Never written: all NUL, kept as such so that it is written back as NUL.
-    if (bytes.find_first_not_of('\0') == std::string_view::npos) return {};
-    return std::u16string(bytes.begin(), bytes.end());
+    text_.resize(width);
+    char16_t* to = text_.data();
+    const char* from = bytes.data();
+    unsigned char bits = 0;
+    for (std::size_t i = 0; i < width; ++i) {
+        bits |= static_cast<unsigned char>(from[i]);
+        to[i] = static_cast<unsigned char>(from[i]);
+    }
+    if (bits >= 0x80) text_ = platform::FromAnsi(bytes);
+    return bits != 0;
 }
 
 }  // namespace vyr

@@ -34,7 +34,9 @@ public:
 
 private:
     void Put(std::uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) out_ += static_cast<char>((value >> (8 * i)) & 0xFF);
+        char bytes[4];
+        for (int i = 0; i < size; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        out_.append(bytes, static_cast<std::size_t>(size));
     }
     void PutText(const std::u16string& chars, std::size_t width);
 
@@ -45,7 +47,9 @@ private:
 // caller checks ok() once after the record.
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view in, std::size_t position = 0) : in_(in), pos_(position) {}
+    // A reader that skips texts reads only the numbers, to check a file before it is used.
+    enum class Texts { Read, Skip };
+    explicit RecordReader(std::string_view in, Texts texts = Texts::Read) : in_(in), skipTexts_(texts == Texts::Skip) {}
 
     void Int32(std::int32_t& value) { value = static_cast<std::int32_t>(Get(4)); }
     void Int16(std::int16_t& value) { value = static_cast<std::int16_t>(Get(2)); }
@@ -54,7 +58,13 @@ public:
     void Bool8(bool& value) { value = Get(1) != 0; }
     template <std::size_t N>
     void Text(FixedText<N>& text) {
-        if (Fits(N)) text.SetRaw(GetText(N));
+        if (!Fits(N)) return;
+        if (skipTexts_)
+            pos_ += N;
+        else if (ReadText(N))
+            text.SwapRaw(text_);
+        else
+            text.SetRaw({});
     }
     void Zeros(std::size_t count) { Skip(count); }
     std::string_view Bytes(std::size_t count);
@@ -81,11 +91,14 @@ private:
         pos_ += static_cast<std::size_t>(size);
         return value;
     }
-    std::u16string GetText(std::size_t width);
+    // Reads a field's characters into text_; false for a field never written (all NUL).
+    bool ReadText(std::size_t width);
 
     std::string_view in_;
     std::size_t pos_ = 0;
     bool ok_ = true;
+    bool skipTexts_ = false;
+    std::u16string text_;
 };
 
 }  // namespace vyr

@@ -56,11 +56,18 @@ const char16_t* HighHalf() {
     }
 }
 
-char ToByte(char16_t c, const char16_t* high) {
-    if (c < 0x80) return static_cast<char>(c);
-    for (int i = 0; i < 128; ++i)
-        if (high[i] == c) return static_cast<char>(0x80 + i);
-    return '?';
+// The byte of each character below U+10000 in the current code page, '?' where it has none.
+const std::string& ByteOfCharacter() {
+    static std::string table;
+    static int builtFor = 0;
+    if (builtFor != sim::detail::M().codePage) {
+        builtFor = sim::detail::M().codePage;
+        table.assign(0x10000, '?');
+        for (int c = 0; c < 0x80; ++c) table[c] = static_cast<char>(c);
+        const char16_t* high = HighHalf();
+        for (int i = 0; i < 128; ++i) table[high[i]] = static_cast<char>(0x80 + i);
+    }
+    return table;
 }
 
 }  // namespace
@@ -78,25 +85,25 @@ bool SetCodePage(int codePage) {
 namespace platform {
 
 std::string ToAnsi(std::u16string_view text) {
-    const char16_t* high = HighHalf();
-    std::string out;
-    out.reserve(text.size());
+    const std::string& byteOf = ByteOfCharacter();
+    std::string out(text.size(), '\0');
+    std::size_t length = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t c = text[i];
         // A surrogate pair is one character the code page lacks: one '?'.
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) ++i;
-        out += ToByte(c, high);
+        out[length++] = byteOf[c];
     }
+    out.resize(length);
     return out;
 }
 
 std::u16string FromAnsi(std::string_view ansi) {
     const char16_t* high = HighHalf();
-    std::u16string out;
-    out.reserve(ansi.size());
-    for (char b : ansi) {
-        auto byte = static_cast<unsigned char>(b);
-        out += byte >= 0x80 ? high[byte - 0x80] : static_cast<char16_t>(byte);
+    std::u16string out(ansi.size(), u'\0');
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        auto byte = static_cast<unsigned char>(ansi[i]);
+        out[i] = byte >= 0x80 ? high[byte - 0x80] : static_cast<char16_t>(byte);
     }
     return out;
 }
