@@ -17,6 +17,8 @@ namespace vyr {
 namespace {
 
 const std::string kBackupFilter = "*.bak|*.bak|*.*|*.*";
+const std::string kSettingsBackupName = "VYR Zevarev Cfg.bak";
+const std::string kItemsBackupName = "VYR Zevarev Icons.bak";
 // FIXME: The settings dialog owns these dialogs once it exists.
 constexpr platform::WindowHandle kNoOwner = 0;
 
@@ -49,7 +51,7 @@ public:
 }  // namespace
 
 void BackupConfiguration() {
-    std::string path = FileDialog(kNoOwner, true, "VYR Zevarev - Backup Configuration", kBackupFilter, "VYR Zevarev Cfg.bak");
+    std::string path = FileDialog(kNoOwner, true, "VYR Zevarev - Backup Configuration", kBackupFilter, kSettingsBackupName);
     if (path.empty() || !MayReplace(path)) return;
     if (SaveSettings() && platform::CopyFileTo(CfgFileBak, path, false))
         Inform("Backup Configuration File Successfully!");
@@ -58,7 +60,7 @@ void BackupConfiguration() {
 }
 
 void RestoreConfiguration() {
-    std::string path = FileDialog(kNoOwner, false, "VYR Zevarev - Restore Configuration", kBackupFilter, "VYR Zevarev Cfg.bak");
+    std::string path = FileDialog(kNoOwner, false, "VYR Zevarev - Restore Configuration", kBackupFilter, kSettingsBackupName);
     if (path.empty()) return;
     // Whatever is chosen becomes the settings file, so it has to be one.
     auto bytes = ReadFileBytes(path);
@@ -97,7 +99,7 @@ void ResetSettings() {
 
 void BackupShortcutsAction() {
     std::string path =
-        FileDialog(kNoOwner, true, "VYR Zevarev - Backup Shortcuts & Icons", kBackupFilter, "VYR Zevarev Icons.bak");
+        FileDialog(kNoOwner, true, "VYR Zevarev - Backup Shortcuts & Icons", kBackupFilter, kItemsBackupName);
     if (path.empty() || !MayReplace(path)) return;
     bool done = false;
     {
@@ -109,7 +111,7 @@ void BackupShortcutsAction() {
 
 void RestoreShortcutsAction() {
     std::string path =
-        FileDialog(kNoOwner, false, "VYR Zevarev - Restore Shortcuts & Icons", kBackupFilter, "VYR Zevarev Icons.bak");
+        FileDialog(kNoOwner, false, "VYR Zevarev - Restore Shortcuts & Icons", kBackupFilter, kItemsBackupName);
     if (path.empty()) return;
     bool done = false;
     {
