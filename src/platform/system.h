@@ -58,6 +58,13 @@ int TwipsPerPixelY();
 
 // The full path of the running program file.
 std::string ProgramFilePath();
+
+struct VersionNumber {
+    std::uint32_t major = 0, minor = 0, revision = 0;
+};
+// The file version of the running program from its own version resource (the first three
+// numbers); all zero when the resource cannot be read.
+VersionNumber ProgramVersion();
 // True when another process of this program holds the single-instance mark; the first caller
 // takes the mark for the rest of its life.
 bool AnotherInstanceRunning();

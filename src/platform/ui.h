@@ -1,4 +1,4 @@
-// Modal user interface the core asks for: message boxes.
+// Modal user interface the core asks for: message boxes, file dialogs, the wait cursor.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,5 +19,23 @@ constexpr int kIdNo = 7;
 
 // MessageBoxA with no owner; returns the button chosen.
 int ShowMessageBox(const std::string& text, const std::string& caption, std::uint32_t style);
+
+using WindowHandle = std::uintptr_t;
+
+struct FileDialogRequest {
+    WindowHandle owner = 0;
+    bool isSave = false;
+    std::string title;
+    std::string filter;        // "description|pattern|description|pattern"
+    std::string proposedName;  // at most 260 characters; callers check
+    std::string defaultExt;
+    std::string initialDir;
+};
+// GetSaveFileNameA or GetOpenFileNameA with a 260-character file buffer and the flags hide
+// read-only, path must exist and file must exist: the chosen path, or empty when cancelled.
+std::string ShowFileDialog(const FileDialogRequest& request);
+
+// The hourglass while a long action runs (true), the normal pointer again (false).
+void SetWaitCursor(bool wait);
 
 }  // namespace platform

@@ -7,10 +7,12 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "store/globals.h"
+#include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/paths.h"
 #include "store/registry_access.h"
 #include "store/rounding.h"
+#include "store/settings_file.h"
 #include "store/text.h"
 
 namespace vyr {
@@ -68,6 +70,29 @@ void SetDefaultSettings() {
     MinBarLeft = RoundToInt((ScreenWidthTw - kMinBarWidthTw) / 2.0);
     MinBarTop = ScreenHeightTw - kMinBarHeightTw;
     StyleIndex = 0;
+}
+
+// An installer marks the first start after it: what an earlier installation stored goes, so that
+// defaults are used. The user's picture stays.
+void ResetForFirstRun() {
+    if (!IsFirstRun()) return;
+    for (const std::string* file : {&CfgFile, &CfgFileBak, &MenuFile, &MenuFileBak})
+        if (PathIsPresent(*file)) platform::RemoveFile(*file);
+    DeleteCachedPictures();
+}
+
+// Both picture fields must name an existing file; what remains of them is stored back trimmed.
+void RecheckItemIcons() {
+    auto recheck = [](ItemData& item) {
+        std::string custom = item.CustomIcon.Get(), icon = item.IconFile.Get();
+        if (!PathExists(custom, false) && !PathExists(icon, false)) {
+            // FIXME: The picture is made again from the item's link here (RebuildItemIcon).
+        }
+        item.CustomIcon.Set(custom);
+        item.IconFile.Set(icon);
+    };
+    for (int item = 0; item <= kLastSlot && IsValidItem(item); ++item) recheck(Items[item]);
+    for (int item = kFirstPoolItem; item <= kLastItem && IsValidItem(item); ++item) recheck(Items[item]);
 }
 
 void ReadGuiFontName() {
@@ -154,14 +179,22 @@ void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
     CentreIconSize = 190;
     if (firstTime) FillConstants();
     SetDefaultSettings();
+    if (loadCfg) LoadSettings();
     ImageBankCount = 4;
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
+    // FIXME: The built-in catalogue is built here.
+    if (!(loadMenu && LoadItems())) {
+        // FIXME: The default groups of slots 3..8 are built here.
+    }
     ComputeSlotGeometry();
 }
 
 void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {
+    // FIXME: Every cached picture is released here.
     if (defaultItems || recheckIcons) DimensionItemStore();
     InitData(false, !defaultSettings, !defaultItems);
+    if (recheckIcons) RecheckItemIcons();
+    // FIXME: Every picture is loaded again and the ring takes the focus here.
     platform::TrimWorkingSet();
 }
 
@@ -170,6 +203,8 @@ int Main() {
     platform::InitCommonControlsClasses(kIccUserExClasses);
     if (!DetectOs()) return 0;
     SetUpFolders();
+    WriteAppInfo();
+    ResetForFirstRun();
     ReadGuiFontName();
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     if (!platform::GdiplusStart()) {
@@ -186,6 +221,8 @@ int Main() {
 }
 
 void ExitProgram() {
+    SaveSettings();
+    SaveItems();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
 }

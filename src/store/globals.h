@@ -77,6 +77,9 @@ inline std::string MyPicturesPath;
 inline std::string FavoritesPath;
 inline std::string ProfilePath;
 
+// The program's title: the caption of its messages.
+inline const std::string ProgramTitle = "VYR Zevarev";
+
 // ---- system ----
 inline std::string OsDescription;
 inline std::uint32_t OsMajorVersion = 0;

@@ -24,10 +24,21 @@ std::string FixedText<N>::Get() const {
 }
 
 template <std::size_t N>
-void FixedText<N>::SetRaw(std::u16string chars) {
+void FixedText<N>::SetRaw(std::u16string_view chars) {
+    chars = chars.substr(0, N);
+    if (chars.find_first_not_of(u'\0') == std::u16string_view::npos) {
+        chars_.clear();
+        return;
+    }
+    chars_.assign(chars);
+    chars_.resize(N, u'\0');
+}
+
+template <std::size_t N>
+void FixedText<N>::SwapRaw(std::u16string& chars) {
     chars.resize(N, u'\0');
-    if (chars.find_first_not_of(u'\0') == std::u16string::npos) chars.clear();
-    chars_ = std::move(chars);
+    if (chars.find_first_not_of(u'\0') == std::u16string::npos) return chars_.clear();
+    chars_.swap(chars);
 }
 
 template class FixedText<128>;

@@ -21,8 +21,12 @@ public:
     bool Empty() const { return Get().empty(); }
     // The N characters as stored; empty while never written (all NUL).
     const std::u16string& Raw() const { return chars_; }
-    // Takes N characters as read from a file; shorter input is NUL-filled.
-    void SetRaw(std::u16string chars);
+    // Takes N characters as read from a file; shorter input is NUL-filled. Reuses the field's
+    // storage, so reading a whole file again allocates nothing.
+    void SetRaw(std::u16string_view chars);
+    // As SetRaw, taking the characters' storage and handing back the field's old storage in
+    // their place, so that a reader can use it for the next field.
+    void SwapRaw(std::u16string& chars);
 
     bool operator==(const FixedText&) const = default;
 

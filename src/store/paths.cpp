@@ -120,4 +120,22 @@ std::optional<std::string> ReadFileChunk(const std::string& path, std::uint64_t 
     return bytes->substr(offset - 1, length);
 }
 
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    return platform::ReadWholeFile(path);
+}
+
+bool WriteFileBytes(const std::string& path, std::string_view bytes) {
+    return !path.empty() && platform::WriteWholeFile(path, bytes);
+}
+
+bool PathIsPresent(const std::string& path) { return platform::FileAttributes(path) != platform::kInvalidFileAttributes; }
+
+bool WriteThroughCopy(const std::string& file, const std::string& copy, std::string_view bytes) {
+    if (PathIsPresent(copy) && !platform::RemoveFile(copy)) return false;
+    if (!platform::WriteWholeFile(copy, bytes)) return false;
+    if (PathIsPresent(file) && !platform::RemoveFile(file)) return false;
+    return platform::CopyFileTo(copy, file, false);
+}
+
 }  // namespace vyr

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vyr {
 
@@ -24,6 +25,17 @@ std::uint64_t FileLength(const std::string& path);
 // Exactly `length` bytes from the 1-based file position `offset`; nothing when the file is
 // shorter or cannot be read.
 std::optional<std::string> ReadFileChunk(const std::string& path, std::uint64_t offset, std::uint64_t length);
+
+// The whole file; nothing for an empty path or a file that cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
+// Creates or truncates the file and writes the bytes; false on any failure.
+bool WriteFileBytes(const std::string& path, std::string_view bytes);
+// The write-then-copy scheme of the program's own files: the bytes go to `copy` first, then
+// `copy` replaces `file`. Whenever this stops part-way, one of the two still holds a complete
+// file (the old one or the new one). False when any step failed.
+bool WriteThroughCopy(const std::string& file, const std::string& copy, std::string_view bytes);
+// True when the path names an existing file or folder.
+bool PathIsPresent(const std::string& path);
 
 // Appends "\" unless the text is empty or ends with one.
 std::string WithTrailingSlash(std::string folder);

@@ -69,4 +69,14 @@ TEST(FilesContract, DeleteListAndSizes) {
     EXPECT_EQ(platform::ReadWholeFile(scratch.path() + "empty.bin"), "");
 }
 
+TEST(FilesContract, AWriteReplacesTheWholeFile) {
+    contract::ScratchFolder scratch;
+    const std::string file = scratch.path() + "record.bin";
+    ASSERT_TRUE(platform::WriteWholeFile(file, "a longer first content"));
+    ASSERT_TRUE(platform::WriteWholeFile(file, "short"));
+    EXPECT_EQ(platform::ReadWholeFile(file), "short") << "nothing of the old tail stays";
+    EXPECT_EQ(platform::FileSize(file), 5u);
+    EXPECT_FALSE(platform::WriteWholeFile(scratch.path() + "no\\folder.bin", "x"));
+}
+
 }  // namespace

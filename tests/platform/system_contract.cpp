@@ -33,6 +33,19 @@ TEST(SystemContract, AnsiTextOfTheWesternCodePage) {
     EXPECT_EQ(platform::FromAnsi(std::string("a\0b", 3)), std::u16string(u"a\0b", 3));
 }
 
+// The settings and item files are written back byte for byte only because every byte of a
+// single-byte code page comes back from a trip through UTF-16.
+TEST(SystemContract, EveryByteOfTheCodePageSurvivesARoundTrip) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) {
+        all += static_cast<char>(byte);
+        EXPECT_FALSE(platform::IsAnsiLeadByte(static_cast<std::uint8_t>(byte))) << byte;
+    }
+    std::u16string wide = platform::FromAnsi(all);
+    EXPECT_EQ(wide.size(), all.size());
+    EXPECT_EQ(platform::ToAnsi(wide), all);
+}
+
 TEST(SystemContract, TheFirstInstanceHoldsTheMark) {
     EXPECT_FALSE(platform::AnotherInstanceRunning());
     EXPECT_FALSE(platform::AnotherInstanceRunning()) << "asking again does not see itself";

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/ui.h"
 
 namespace sim {
 
@@ -30,7 +31,7 @@ bool ImportHostFile(const std::string& hostPath, const std::string& path);
 std::vector<std::string> ListTree(const std::string& folder);
 
 // Fault injection: the Nth operation of a kind from now on fails (1 = the next one); 0 disables.
-enum class FileOp { Write, Copy, Delete };
+enum class FileOp { Write, Copy, Delete, Read };
 void FailNth(FileOp op, int n);
 // Counts of operations since Reset, for tests that step a fault through every position.
 int OperationCount(FileOp op);
@@ -54,6 +55,12 @@ void SetGdiplusFails(bool fails);
 bool GdiplusRunning();
 int WorkingSetTrims();
 std::uint32_t CommonControlsClasses();
+
+// The simulated ANSI code page: 1250, 1251 or 1252 (the default), all single-byte; false for
+// any other.
+bool SetCodePage(int codePage);
+// The program's own version resource.
+void SetProgramVersion(const platform::VersionNumber& version);
 
 // ---- message boxes ----
 struct MessageBoxRecord {
@@ -87,5 +94,14 @@ void SetAdvertisedShortcut(const std::string& path, const std::string& productCo
                            int installState, const std::string& componentPath);
 // False: the shell's folder objects cannot be created, so only "WScript.Shell" reads shortcuts.
 void SetFolderObjectsAvailable(bool available);
+
+// ---- file dialogs and the cursor ----
+// Answers of the next file dialogs in order; an empty answer is a cancel, and so is a dialog
+// with none queued.
+void QueueFileDialogAnswer(const std::string& path);
+const std::vector<platform::FileDialogRequest>& FileDialogs();
+// Every change of the wait cursor, in order; true while the hourglass shows.
+const std::vector<bool>& WaitCursorChanges();
+bool WaitCursorShown();
 
 }  // namespace sim

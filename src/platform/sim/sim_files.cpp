@@ -147,6 +147,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     FileNode* node = Find(path);
     if (!node || node->isFolder) return std::nullopt;
+    if (ShouldFail(sim::FileOp::Read)) return std::nullopt;
     return node->data;
 }
 
@@ -196,7 +197,12 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) { return platform::ReadWholeFile(path); }
+// Not through the platform call: a test looking at a file must not meet a planned read fault.
+std::optional<std::string> ReadFile(const std::string& path) {
+    FileNode* node = Find(path);
+    if (!node || node->isFolder) return std::nullopt;
+    return node->data;
+}
 
 bool Exists(const std::string& path) { return Find(path) != nullptr; }
 

@@ -73,6 +73,7 @@ void SetScreen(int fullScreenWidth, int fullScreenHeight, int captionHeight) {
 }
 void SetTwipsPerPixel(int twips) { M().twips = twips; }
 void SetProgramFilePath(const std::string& path) { M().programFile = path; }
+void SetProgramVersion(const platform::VersionNumber& version) { M().programVersion = version; }
 void SetAnotherInstanceRunning(bool running) { M().anotherInstance = running; }
 void SetGdiplusFails(bool fails) { M().gdiplusFails = fails; }
 bool GdiplusRunning() { return M().gdiplusRunning; }
@@ -113,6 +114,7 @@ Rect WorkArea() { return {0, 0, M().fullWidth, M().fullHeight + M().caption}; }
 int TwipsPerPixelX() { return M().twips; }
 int TwipsPerPixelY() { return M().twips; }
 std::string ProgramFilePath() { return M().programFile; }
+VersionNumber ProgramVersion() { return M().programVersion; }
 bool AnotherInstanceRunning() { return M().anotherInstance; }
 void InitCommonControlsClasses(std::uint32_t classes) { M().commonControls |= classes; }
 bool SetShutdownParameters(std::uint32_t, std::uint32_t) { return true; }

@@ -46,7 +46,7 @@ struct AdvertisedEntry {
 
 struct Machine {
     std::map<std::string, FileNode> files;  // by normalised upper-case path
-    FaultPlan faults[3];
+    FaultPlan faults[4];
 
     std::map<platform::RegKey, std::unique_ptr<RegNode>> roots;
     std::map<platform::RegKey, RegNode*> handles;
@@ -65,6 +65,9 @@ struct Machine {
     int workingSetTrims = 0;
     std::uint32_t commonControls = 0;
 
+    int codePage = 1252;
+    platform::VersionNumber programVersion{0, 1, 0};
+
     std::deque<int> messageAnswers;
     std::vector<MessageBoxRecord> messageBoxes;
 
@@ -72,6 +75,10 @@ struct Machine {
     std::map<std::string, std::string> internetShortcuts;  // path key -> URL
     std::map<std::string, AdvertisedEntry> advertised;     // by path key
     bool folderObjectsUnavailable = false;
+
+    std::deque<std::string> fileDialogAnswers;
+    std::vector<platform::FileDialogRequest> fileDialogs;
+    std::vector<bool> waitCursorChanges;
 };
 
 Machine& M();

@@ -68,6 +68,21 @@ std::string ProgramFilePath() {
     return Utf8(std::string(buffer, length));
 }
 
+VersionNumber ProgramVersion() {
+    std::string path = Ansi(ProgramFilePath());
+    DWORD ignored = 0;
+    DWORD size = GetFileVersionInfoSizeA(path.c_str(), &ignored);
+    if (size == 0) return {};
+    std::string data(size, '\0');
+    if (!GetFileVersionInfoA(path.c_str(), 0, size, data.data())) return {};
+    VS_FIXEDFILEINFO* info = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&info), &length) || !info ||
+        length < sizeof(VS_FIXEDFILEINFO))
+        return {};
+    return {HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS)};
+}
+
 bool AnotherInstanceRunning() {
     // One mark per log-on session; the handle stays open for the life of the process.
     static HANDLE mark = nullptr;

@@ -1,0 +1,49 @@
+#include "store/item_file.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "store/globals.h"
+#include "store/item_records.h"
+#include "store/paths.h"
+#include "store/text.h"
+
+namespace vyr {
+
+namespace {
+
+// True when the file is a complete item file and now in the arrays.
+bool LoadItemFile(const std::string& path) {
+    auto bytes = ReadFileBytes(path);
+    return bytes && bytes->size() == kItemRecordsSize && LoadItemRecords(*bytes);
+}
+
+}  // namespace
+
+bool LoadItems() {
+    if (LoadItemFile(MenuFile)) return true;
+    if (!LoadItemFile(MenuFileBak)) return false;
+    // What a save cut short leaves behind: the copy is whole, the item file is not.
+    platform::CopyFileTo(MenuFileBak, MenuFile, false);
+    return true;
+}
+
+bool SaveItems() {
+    std::string bytes;
+    AppendItemRecords(bytes);
+    if (WriteThroughCopy(MenuFile, MenuFileBak, bytes)) return true;
+    platform::ShowMessageBox("Writing icon file failed! ", ProgramTitle, platform::kMbIconExclamation);
+    return false;
+}
+
+void DeleteCachedPictures() {
+    if (IconCachePath.empty()) return;
+    for (const auto& entry : platform::ListFolder(IconCachePath + "*.png")) {
+        // The system also matches short names, so "x.pngx" can answer "*.png".
+        if ((entry.attributes & platform::kAttrDirectory) || !EndsWithNoCase(entry.name, ".png")) continue;
+        platform::RemoveFile(IconCachePath + entry.name);
+    }
+}
+
+}  // namespace vyr
