@@ -60,6 +60,9 @@ struct Machine {
 
     std::deque<int> messageAnswers;
     std::vector<MessageBoxRecord> messageBoxes;
+
+    std::map<std::string, std::string> shellIcons;        // by path key: icon image bytes
+    std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"
 };
 
 Machine& M();
