@@ -1,0 +1,169 @@
+#include "items/image_handling.h"
+
+#include <cstdlib>
+
+#include "items/icon_directory.h"
+#include "platform/files.h"
+#include "store/globals.h"
+#include "store/item_store.h"
+#include "store/paths.h"
+#include "store/text.h"
+
+namespace vyr {
+
+namespace {
+
+bool FileExists(const std::string& path) { return platform::FileAttributes(path) != platform::kInvalidFileAttributes; }
+
+void RemoveExisting(const std::string& path) {
+    if (FileExists(path)) platform::RemoveFile(path);
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The trimmed IconFile of an item, written back trimmed; empty for an item that does not exist.
+std::string ItemIconFile(int item) {
+    if (!IsValidItem(item)) return {};
+    std::string path = TrimNull(Items[item].IconFile.Get());
+    Items[item].IconFile.Set(path);
+    return path;
+}
+
+// One icon image, as its bytes when it is a PNG, else drawn at the entry's size.
+bool WriteIconImage(std::string_view image, int width, int height, const std::string& destination) {
+    if (destination.empty()) return false;
+    if (StartsWithPngSignature(image)) return platform::WriteWholeFile(destination, image);
+    platform::Icon icon = platform::IconFromResourceBytes(image, 0, 0);
+    platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
+    platform::Image sized = bitmap ? DrawScaled(*bitmap, width, height) : nullptr;
+    return sized && SavePng(*sized, destination) == platform::kStatusOk;
+}
+
+std::optional<platform::ResourceName> ChooseGroup(const platform::ModuleObject& module, std::int64_t iconIndex) {
+    if (iconIndex < 0) {
+        if (iconIndex < -0xFFFF) return std::nullopt;
+        return platform::ResourceName{static_cast<std::uint16_t>(-iconIndex), {}};
+    }
+    std::vector<platform::ResourceName> groups = platform::ResourceNames(module, platform::kResourceGroupIcon);
+    std::optional<std::size_t> position = IconGroupPosition(groups.size(), iconIndex);
+    if (!position) return std::nullopt;
+    return groups[*position];
+}
+
+bool ExtractInstallerIcon(const std::string& file, int item) {
+    std::string path = file;
+    if (!PathExists(path, false)) return false;
+    platform::Icon icon = platform::ShellFileIcon(path);
+    platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
+    std::string destination = ItemIconFile(item);
+    if (!bitmap || destination.empty()) return false;
+    RemoveExisting(destination);
+    return SavePng(*bitmap, destination) == platform::kStatusOk;
+}
+
+void SetSysIcon(int item, const char* picture) { Items[item].IconFile.Set(SysIconPath + picture); }
+
+}  // namespace
+
+int SavePng(const platform::ImageObject& image, const std::string& path) { return platform::SavePngFile(image, path); }
+
+platform::Image DrawScaled(const platform::ImageObject& source, int width, int height) {
+    platform::Image target = platform::CreateBitmap(width, height);
+    platform::Graphics graphics = target ? platform::GraphicsOnImage(*target) : nullptr;
+    if (!graphics) return nullptr;
+    platform::SetInterpolationMode(*graphics, platform::kInterpolationHighQualityBicubic);
+    platform::DrawImageRect(*graphics, source, {0, 0, float(width), float(height)},
+                            {0, 0, float(platform::ImageWidth(source)), float(platform::ImageHeight(source))}, nullptr);
+    return target;
+}
+
+platform::Image IconToBitmap(const platform::IconObject& icon) { return platform::IconToBitmap(icon); }
+
+bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem, const ShortcutIconSource& shortcut) {
+    switch (mode) {
+        case kExtractShortcut: {
+            std::string iconFile = shortcut.IconFile;
+            if (PathExists(iconFile, false) && ExtractIconFromFile(iconFile, shortcut.IconIndex, -1)) return true;
+            return ExtractIconFromFile(TrimNull(shortcut.Target), shortcut.IconIndex, -1);
+        }
+        case kExtractAssociated: return ExtractIconFromFile(file, indexOrItem, -1);
+        case kExtractInstaller: return ExtractInstallerIcon(file, indexOrItem);
+        default: return true;
+    }
+}
+
+bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int item) {
+    // Only ever mapped as data: a dropped file's own code must not run.
+    platform::Module module = platform::LoadModuleAsData(file);
+    if (!module) return false;
+    std::optional<platform::ResourceName> group = ChooseGroup(*module, iconIndex);
+    if (!group) return false;
+    std::optional<std::string> groupBytes = platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, *group);
+    std::optional<std::vector<IconEntry>> entries = groupBytes ? ReadIconGroup(*groupBytes) : std::nullopt;
+    std::optional<std::size_t> chosen = entries ? ChooseIconGroupEntry(*entries) : std::nullopt;
+    if (!chosen) return false;
+    const IconEntry& entry = (*entries)[*chosen];
+    std::optional<std::string> image = platform::ReadResource(*module, {platform::kResourceIcon, {}}, {entry.resourceNumber, {}});
+    if (!image) return false;
+    std::string destination = ItemIconFile(item == -1 ? LastClassifiedItem : item);
+    if (destination.empty()) return false;
+    RemoveExisting(destination);
+    return WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
+}
+
+bool ConvertIconFile(const std::string& iconFile, const std::string& destination) {
+    std::optional<std::string> file = platform::ReadWholeFile(iconFile);
+    if (!file) return false;
+    if (StartsWithPngSignature(*file)) return LoadAndSavePng(iconFile, destination, false, 0, 0);
+    std::optional<std::vector<IconEntry>> entries = ReadIconFileDirectory(*file);
+    std::optional<std::size_t> chosen = entries ? ChooseIconFileEntry(*file, *entries) : std::nullopt;
+    if (!chosen) return false;
+    RemoveExisting(destination);
+    const IconEntry& entry = (*entries)[*chosen];
+    std::optional<std::string_view> image = IconFileImage(*file, entry);
+    return image && WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
+}
+
+bool LoadAndSavePng(const std::string& source, const std::string& destination, bool resize, int width, int height) {
+    platform::Image image = platform::LoadImageFile(source);
+    if (image && resize) image = DrawScaled(*image, width, height);
+    return image && SavePng(*image, destination) == platform::kStatusOk;
+}
+
+std::string NewCacheIconPath() {
+    for (int n = 0;; ++n) {
+        std::string candidate = IconCachePath + std::to_string(n) + ".png";
+        if (!FileExists(candidate)) return candidate;
+    }
+}
+
+void RebuildItemIcon(int item) {
+    if (!IsValidItem(item)) return;
+    ItemData& data = Items[item];
+    std::string link = TrimNull(data.Link.Get());
+    if (!PathExists(link, false)) return SetSysIcon(item, "Problem.png");
+    if (TrimNull(data.IconFile.Get()).empty()) data.IconFile.Set(NewCacheIconPath());
+    std::string upper = UpperAscii(link);
+    if (EndsWith(upper, ".EXE") || EndsWith(upper, ".SCR")) {
+        LastClassifiedItem = item;
+        if (!ExtractItemIcon(kExtractShortcut, link, 0, {link, 0, {}})) SetSysIcon(item, "Problem.png");
+        return;
+    }
+    if (EndsWith(upper, ".MSI")) {
+        if (!ExtractItemIcon(kExtractInstaller, link, item)) SetSysIcon(item, "Problem.png");
+        return;
+    }
+    if (platform::FileAttributes(link) & platform::kAttrDirectory) return SetSysIcon(item, "Folder.png");
+    // FIXME: shortcut files and documents need the shortcut reader and the association lookup;
+    // they keep their picture file until classification provides them.
+}
+
+}  // namespace vyr
