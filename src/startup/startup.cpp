@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dock/geometry.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -155,6 +156,7 @@ void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
     SetDefaultSettings();
     ImageBankCount = 4;
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
+    ComputeSlotGeometry();
 }
 
 void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {

@@ -1,0 +1,92 @@
+#include "dock/geometry.h"
+
+#include <cmath>
+
+#include "store/globals.h"
+#include "store/item_store.h"
+#include "store/rounding.h"
+
+namespace vyr {
+
+namespace {
+
+// The angle conversion uses this literal, not the full-precision constant: slot positions are
+// part of what users see and what tests pin.
+constexpr double kPi = 3.1415926;
+
+double FourDecimals(double value) { return RoundHalfEven(value * 10000.0) / 10000.0; }
+
+// A square of `size` centred on (cx, cy) as the slot table holds it: its corner and side. The
+// half size is exact, so an odd size meets a tie that rounds to even.
+void PlaceSquare(double cx, double cy, int size, std::int32_t& x, std::int32_t& y, std::int32_t& side) {
+    x = RoundToInt(cx - size / 2.0);
+    y = RoundToInt(cy - size / 2.0);
+    side = size;
+}
+
+SlotRect CentreRect() {
+    SlotRect rect;
+    PlaceSquare(CentreX, CentreY, MaxIconSize, rect.IconX, rect.IconY, rect.IconSize);
+    PlaceSquare(CentreX, CentreY, CentreIconSize, rect.ZoomX, rect.ZoomY, rect.ZoomSize);
+    rect.LabelX = CentreX;
+    rect.LabelY = RoundToInt(CentreY + CentreIconSize / 2.0);
+    return rect;
+}
+
+SlotRect RingRect(int slot) {
+    double radians = (slot - 1) * 360.0 / IconQuantity * kPi / 180.0;
+    double cx = RoundHalfEven(std::cos(radians) * CircleRadius + CentreX);
+    double cy = RoundHalfEven(std::sin(radians) * CircleRadius + CentreY);
+    double half = MagnifiedIconSize / 2.0;
+    double labelRadius = CircleRadius + FourDecimals(std::sqrt(half * half + half * half)) + 3;
+    SlotRect rect;
+    PlaceSquare(cx, cy, NormalIconSize, rect.IconX, rect.IconY, rect.IconSize);
+    PlaceSquare(cx, cy, MagnifiedIconSize, rect.ZoomX, rect.ZoomY, rect.ZoomSize);
+    rect.LabelX = RoundToInt(std::cos(radians) * labelRadius);
+    rect.LabelY = RoundToInt(std::sin(radians) * labelRadius);
+    return rect;
+}
+
+int ShownSlots() { return IconQuantity < 0 ? 0 : IconQuantity > 36 ? 36 : IconQuantity; }
+
+}  // namespace
+
+void ComputeSlotGeometry() {
+    CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
+    SlotGeometry[0] = CentreRect();
+    for (int slot = 1; slot <= ShownSlots(); ++slot) SlotGeometry[slot] = RingRect(slot);
+}
+
+void LayoutDock(LayoutThen then) {
+    ComputeSlotGeometry();
+    // FIXME: the dock redraw (normal, size change) and the rebuild of the magnified size class
+    // follow here once the dock window exists.
+    (void)then;
+}
+
+int SlotAt(float x, float y) {
+    for (int slot = 0; slot <= ShownSlots(); ++slot) {
+        const SlotRect& rect = SlotGeometry[slot];
+        auto left = static_cast<float>(rect.IconX), top = static_cast<float>(rect.IconY);
+        auto size = static_cast<float>(rect.IconSize);
+        if (left <= x && x < left + size && top < y && y < top + size) return slot;
+    }
+    return -1;
+}
+
+void IniIconParam() {
+    SlotIcon.fill(0);
+    SlotKind.fill(0);
+    SlotLabel.fill(std::string());
+    for (int slot = 1; slot <= kLastSlot && IsSlot(slot); ++slot) {
+        const GroupList& list = GroupLists[slot];
+        int owner = list.Members.empty() ? slot : list.Members[0];
+        if (!IsValidItem(owner)) owner = slot;
+        const ItemData& item = Items[owner];
+        SlotIcon[slot] = item.ImageIndex;
+        SlotKind[slot] = item.Kind;
+        SlotLabel[slot] = item.Title.Get();
+    }
+}
+
+}  // namespace vyr
