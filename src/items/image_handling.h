@@ -47,7 +47,7 @@ bool LoadAndSavePng(const std::string& source, const std::string& destination, b
 // Re-creates the picture of an existing item from its Link.
 void RebuildItemIcon(int item);
 
-// IconCachePath followed by the lowest N for which "N.png" does not exist yet.
+// IconCachePath followed by the lowest number N whose picture file N.png does not exist yet.
 std::string NewCacheIconPath();
 
 }  // namespace vyr

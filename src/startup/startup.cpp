@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dock/geometry.h"
+#include "items/image_cache.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -160,8 +161,10 @@ void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
 }
 
 void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {
+    FreeAllImages();
     if (defaultItems || recheckIcons) DimensionItemStore();
     InitData(false, !defaultSettings, !defaultItems);
+    LoadAllImages();
     platform::TrimWorkingSet();
 }
 
@@ -179,6 +182,7 @@ int Main() {
     gdiplusStarted = true;
     DimensionItemStore();
     InitData(true, true, true);
+    LoadAllImages();
     platform::TrimWorkingSet();
     // No window exists yet to keep the program running: it prepares its store and ends cleanly.
     ExitProgram();
@@ -186,6 +190,9 @@ int Main() {
 }
 
 void ExitProgram() {
+    // Every picture goes before the imaging library stops.
+    FreeAllImages();
+    FreeDrawingObjects();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
 }
