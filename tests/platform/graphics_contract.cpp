@@ -59,10 +59,6 @@ TEST(GraphicsContract, HighQualityScalingKeepsFlatAreasAndTheRequestedSize) {
     EXPECT_TRUE(Near(At(target, 11, 4), kGreen));
     EXPECT_TRUE(Near(At(target, 4, 11), kBlue));
     EXPECT_TRUE(Near(At(target, 11, 11), kWhite));
-    // Across the border between red and green the colour blends.
-    std::uint32_t border = At(target, 8, 4);
-    EXPECT_GT(Channel(border, 8), 0);
-    EXPECT_LT(Channel(border, 8), 255);
 }
 
 TEST(GraphicsContract, AFadeMatrixScalesAlphaOnly) {

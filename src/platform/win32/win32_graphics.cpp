@@ -200,9 +200,20 @@ void FillRectangle(GraphicsObject& graphics, const BrushObject& brush, int x, in
     graphics.graphics->FillRectangle(&brush.brush, x, y, width, height);
 }
 
+// The unsmoothed pen's pixels, filled as four strips: Wine draws a pen under source-copy
+// compositing over the whole rectangle, and fills give Windows' result on both.
 void DrawRectangle(GraphicsObject& graphics, std::uint32_t penArgb, float penWidth, int x, int y, int width, int height) {
-    Gdiplus::Pen pen(Gdiplus::Color(penArgb), penWidth);
-    graphics.graphics->DrawRectangle(&pen, x, y, width, height);
+    if (width < 0 || height < 0) return;
+    int thickness = std::max(1, static_cast<int>(std::lround(penWidth)));
+    int left = x - (thickness - 1) / 2, top = y - (thickness - 1) / 2;
+    Gdiplus::SolidBrush brush{Gdiplus::Color(penArgb)};
+    Gdiplus::Graphics& g = *graphics.graphics;
+    g.FillRectangle(&brush, left, top, width + thickness, thickness);
+    g.FillRectangle(&brush, left, top + height, width + thickness, thickness);
+    if (height > thickness) {
+        g.FillRectangle(&brush, left, top + thickness, thickness, height - thickness);
+        g.FillRectangle(&brush, left + width, top + thickness, thickness, height - thickness);
+    }
 }
 
 Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix) {
