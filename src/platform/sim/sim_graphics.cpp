@@ -209,7 +209,7 @@ void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF des
     cairo_set_source_surface(cr, image.surface, 0, 0);
     bool scaled = destination.width != source.width || destination.height != source.height;
     cairo_filter_t filter = !scaled ? CAIRO_FILTER_NEAREST
-                            : graphics.interpolation == kInterpolationHighQualityBicubic ? CAIRO_FILTER_BEST
+                            : graphics.interpolation == kInterpolationHighQualityBicubic ? CAIRO_FILTER_GOOD
                                                                                           : CAIRO_FILTER_BILINEAR;
     cairo_pattern_set_filter(cairo_get_source(cr), filter);
     cairo_set_operator(cr, Operator(graphics));
