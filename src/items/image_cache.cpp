@@ -35,6 +35,7 @@ platform::GraphicsObject* CacheTarget() {
 }
 
 void EnsureTables() {
+    if (!ReleaseItemImages) ReleaseItemImages = FreeItemImages;
     if (IconCache.size() != kIconCacheCount) IconCache.resize(kIconCacheCount);
     if (SkinCache.size() != kSkinCount) SkinCache.resize(kSkinCount);
 }
@@ -197,7 +198,6 @@ void MakeFramedBitmap(int width, int height, const platform::ImageObject& source
 
 void LoadAllImages() {
     EnsureTables();
-    ReleaseItemImages = FreeItemImages;
     LoadSkins();
     CreateDrawingObjects();
     if (Items.empty()) return;

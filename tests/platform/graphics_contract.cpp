@@ -133,6 +133,7 @@ TEST(GraphicsContract, PngRoundTripKeepsAlpha) {
     ASSERT_EQ(back.size(), pixels.size());
     for (std::size_t i = 0; i < pixels.size(); ++i) EXPECT_TRUE(Near(back[i], pixels[i], 6)) << i;
     EXPECT_FALSE(platform::LoadImageBytes("not a picture"));
+    EXPECT_FALSE(platform::LoadImageBytes(""));
     EXPECT_FALSE(platform::LoadImageFile(scratch.path() + "missing.png"));
 }
 
@@ -179,6 +180,27 @@ TEST(IconsContract, IconImagesBecomeBitmapsWithTheirTransparency) {
     EXPECT_EQ(platform::ImageWidth(*bitmap), 16);
     EXPECT_TRUE(Near(At(bitmap, 8, 8), 0x80FF0000u));
     EXPECT_FALSE(platform::IconFromResourceBytes("broken", 0, 0));
+}
+
+TEST(IconsContract, AnIconFileDecodesAsAnImage) {
+    contract::ScratchFolder scratch;
+    std::string ico = HostFile("old.ico");  // one 48-pixel 4-bit image, left half masked out
+    ASSERT_FALSE(ico.empty());
+    ASSERT_TRUE(platform::WriteWholeFile(scratch.path() + "old.ico", ico));
+    Image image = platform::LoadImageFile(scratch.path() + "old.ico");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(platform::ImageWidth(*image), 48);
+    EXPECT_EQ(At(image, 10, 20) >> 24, 0u);
+    EXPECT_TRUE(Near(At(image, 40, 20), 0xFF000080u));
+
+    // The same image as an icon handle: an older icon takes its transparency from the mask.
+    platform::Icon icon = platform::IconFromResourceBytes(std::string_view(ico).substr(22), 0, 0);
+    ASSERT_TRUE(icon);
+    Image bitmap = platform::IconToBitmap(*icon);
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(platform::ImageWidth(*bitmap), 48);
+    EXPECT_EQ(At(bitmap, 10, 20) >> 24, 0u);
+    EXPECT_TRUE(Near(At(bitmap, 40, 20), 0xFF000080u));
 }
 
 TEST(IconsContract, TheShellGivesIconsForExistingFilesOnly) {
