@@ -84,11 +84,12 @@ std::optional<Image> ParseHeaders(std::string_view bytes) {
     return image;
 }
 
-// One entry of a resource directory table: a number or a string, and where it leads.
+// One entry of a resource directory table: a number, or where its name string lies, and where
+// the entry leads.
 struct Entry {
-    ResourceId id;
+    std::uint32_t id = 0;  // with kHighBit: the name string's offset from the start of the tree
     bool isDirectory = false;
-    std::uint32_t offset = 0;  // from the start of the resource tree
+    std::uint32_t offset = 0;  // from the start of the tree
 };
 
 constexpr std::uint32_t kHighBit = 0x80000000u;
@@ -142,7 +143,7 @@ std::optional<std::string> ReadName(std::string_view tree, std::uint32_t offset)
 }
 
 // The entries of the directory table at offset, in their stored order; nothing when the table
-// does not fit. An entry whose name string does not fit is left out.
+// does not fit.
 std::optional<std::vector<Entry>> ReadDirectory(std::string_view tree, std::uint32_t offset) {
     auto named = Read16(tree, std::uint64_t{offset} + 12), numbered = Read16(tree, std::uint64_t{offset} + 14);
     if (!named || !numbered) return std::nullopt;
@@ -151,26 +152,32 @@ std::optional<std::vector<Entry>> ReadDirectory(std::string_view tree, std::uint
     std::vector<Entry> entries;
     for (std::uint64_t i = 0; i < count; ++i) {
         std::uint64_t at = std::uint64_t{offset} + 16 + 8 * i;
-        std::uint32_t id = *Read32(tree, at), target = *Read32(tree, at + 4);
-        Entry entry;
-        entry.isDirectory = (target & kHighBit) != 0;
-        entry.offset = target & ~kHighBit;
-        if (id & kHighBit) {
-            auto name = ReadName(tree, id & ~kHighBit);
-            if (!name) continue;
-            entry.id.name = std::move(*name);
-        } else {
-            if (id > 0xFFFF) continue;
-            entry.id.number = static_cast<std::uint16_t>(id);
-        }
-        entries.push_back(std::move(entry));
+        std::uint32_t target = *Read32(tree, at + 4);
+        entries.push_back({*Read32(tree, at), (target & kHighBit) != 0, target & ~kHighBit});
     }
     return entries;
 }
 
-bool Matches(const ResourceId& stored, const ResourceId& wanted) {
-    if (wanted.name.empty()) return stored.name.empty() && stored.number == wanted.number;
-    return SameName(stored.name, wanted.name);
+// The entry's identifier; nothing when its name string does not fit or its number is too large.
+std::optional<ResourceId> IdOf(std::string_view tree, const Entry& entry) {
+    if (!(entry.id & kHighBit)) {
+        if (entry.id > 0xFFFF) return std::nullopt;
+        return ResourceId{static_cast<std::uint16_t>(entry.id), {}};
+    }
+    auto name = ReadName(tree, entry.id & ~kHighBit);
+    if (!name) return std::nullopt;
+    return ResourceId{0, std::move(*name)};
+}
+
+bool Matches(std::string_view tree, const Entry& entry, const ResourceId& wanted) {
+    if (wanted.name.empty()) return entry.id == wanted.number;
+    if (!(entry.id & kHighBit)) return false;
+    // Every UTF-16 unit takes at least one UTF-8 byte: a longer name cannot match, and is not
+    // decoded (many entries may share one long hostile name).
+    auto units = Read16(tree, entry.id & ~kHighBit);
+    if (!units || *units > wanted.name.size()) return false;
+    auto id = IdOf(tree, entry);
+    return id && SameName(id->name, wanted.name);
 }
 
 // The subdirectory that the entry named wanted leads to, inside the directory at offset.
@@ -178,7 +185,7 @@ std::optional<std::uint32_t> Descend(std::string_view tree, std::uint32_t offset
     auto entries = ReadDirectory(tree, offset);
     if (!entries) return std::nullopt;
     for (const Entry& entry : *entries)
-        if (Matches(entry.id, wanted)) return entry.isDirectory ? std::optional(entry.offset) : std::nullopt;
+        if (Matches(tree, entry, wanted)) return entry.isDirectory ? std::optional(entry.offset) : std::nullopt;
     return std::nullopt;
 }
 
@@ -219,8 +226,16 @@ std::vector<ResourceId> ResourceNames(std::string_view image, const ResourceId& 
     if (!names) return {};
     auto entries = ReadDirectory(tree->bytes, *names);
     if (!entries) return {};
+    // Names may share their strings; the listing never holds more text than the tree itself.
+    std::size_t budget = tree->bytes.size();
     std::vector<ResourceId> ids;
-    for (Entry& entry : *entries) ids.push_back(std::move(entry.id));
+    for (const Entry& entry : *entries) {
+        auto id = IdOf(tree->bytes, entry);
+        if (!id) continue;
+        if (id->name.size() > budget) break;
+        budget -= id->name.size();
+        ids.push_back(std::move(*id));
+    }
     return ids;
 }
 

@@ -73,4 +73,26 @@ struct MessageBoxRecord {
 void QueueMessageBoxAnswer(int answer);
 const std::vector<MessageBoxRecord>& MessageBoxes();
 
+// ---- shortcut files and installer-advertised shortcuts ----
+// What a shortcut (".lnk") file holds, as the shell's automation objects read it back.
+struct Shortcut {
+    std::string target;
+    std::string arguments;
+    std::string workingDirectory;
+    std::string iconFile;
+    std::int32_t iconIndex = 0;
+    std::int32_t windowStyle = 1;
+    std::string description;
+};
+// Writes the shortcut file into the file system and records what it holds.
+void SetShortcut(const std::string& path, const Shortcut& shortcut);
+// Writes an internet shortcut (".url") file that points to the URL.
+void SetInternetShortcut(const std::string& path, const std::string& url);
+// Makes an existing or new file an installer-advertised shortcut of a product's component, with
+// the component's install state (platform::kInstallState...) and installed file.
+void SetAdvertisedShortcut(const std::string& path, const std::string& productCode, const std::string& componentCode,
+                           int installState, const std::string& componentPath);
+// False: the shell's folder objects cannot be created, so only "WScript.Shell" reads shortcuts.
+void SetFolderObjectsAvailable(bool available);
+
 }  // namespace sim

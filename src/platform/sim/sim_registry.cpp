@@ -9,7 +9,18 @@ namespace {
 
 bool IsRoot(platform::RegKey key) { return key >= platform::kHkeyClassesRoot && key <= platform::kHkeyDynData; }
 
+RegNode* ChildOf(RegNode* node, const std::string& name) {
+    auto& child = node->keys[UpperAscii(name)];
+    if (!child) {
+        child = std::make_unique<RegNode>();
+        child->name = name;
+    }
+    return child.get();
+}
+
 RegNode* NodeOf(platform::RegKey key) {
+    // HKEY_CLASSES_ROOT is the machine's SOFTWARE\Classes key; the per-user overlay is not simulated.
+    if (key == platform::kHkeyClassesRoot) return ChildOf(ChildOf(NodeOf(platform::kHkeyLocalMachine), "SOFTWARE"), "Classes");
     if (IsRoot(key)) {
         auto& root = M().roots[key];
         if (!root) root = std::make_unique<RegNode>();

@@ -37,6 +37,13 @@ struct FaultPlan {
     int count = 0;
 };
 
+struct AdvertisedEntry {
+    std::string productCode;
+    std::string componentCode;
+    int installState = 0;
+    std::string componentPath;
+};
+
 struct Machine {
     std::map<std::string, FileNode> files;  // by normalised upper-case path
     FaultPlan faults[3];
@@ -60,6 +67,11 @@ struct Machine {
 
     std::deque<int> messageAnswers;
     std::vector<MessageBoxRecord> messageBoxes;
+
+    std::map<std::string, Shortcut> shortcuts;            // by path key
+    std::map<std::string, std::string> internetShortcuts;  // path key -> URL
+    std::map<std::string, AdvertisedEntry> advertised;     // by path key
+    bool folderObjectsUnavailable = false;
 
     std::map<std::string, std::string> shellIcons;        // by path key: icon image bytes
     std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"

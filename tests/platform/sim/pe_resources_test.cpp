@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -152,6 +153,57 @@ TEST_F(PeResources, DamagedCopiesNeverReadOutsideTheData) {
             check(damaged);
         }
     }
+}
+
+// A PE image made by hand: one section at file offset 0x200, address 0x1000, holding `tree`.
+std::string ImageWithTree(const std::string& tree) {
+    std::string image(0x200, '\0');
+    image[0] = 'M';
+    image[1] = 'Z';
+    Put32(image, 0x3C, 0x40);
+    image.replace(0x40, 4, std::string("PE\0\0", 4));
+    image[0x46] = 1;     // one section
+    image[0x54] = 0xE0;  // optional header size
+    image[0x58] = 0x0B;  // PE32
+    image[0x59] = 0x01;
+    Put32(image, 0x58 + 92, 16);  // data directories
+    Put32(image, 0x58 + 112, 0x1000);
+    Put32(image, 0x58 + 116, static_cast<std::uint32_t>(tree.size()));
+    const std::size_t section = 0x58 + 0xE0;
+    Put32(image, section + 8, static_cast<std::uint32_t>(tree.size()));
+    Put32(image, section + 12, 0x1000);
+    Put32(image, section + 16, static_cast<std::uint32_t>(tree.size()));
+    Put32(image, section + 20, 0x200);
+    return image + tree;
+}
+
+TEST(PeResourceNames, ManyEntriesSharingOneLongNameStayCheap) {
+    // Type 10 leads to a table of 60000 named entries that all share one 30000-character name.
+    const std::uint32_t entries = 60000, nameLength = 30000;
+    const std::uint32_t names = 16 + 8, nameAt = names + 16 + 8 * entries;
+    std::string tree(nameAt + 2 + 2 * nameLength, 'a');
+    std::fill(tree.begin(), tree.begin() + nameAt, '\0');
+    tree[14] = 1;  // one numbered entry
+    Put32(tree, 16, 10);
+    Put32(tree, 20, 0x80000000u | names);
+    tree[names + 12] = static_cast<char>(entries & 0xFF);
+    tree[names + 13] = static_cast<char>(entries >> 8);
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        Put32(tree, names + 16 + 8 * i, 0x80000000u | nameAt);
+        Put32(tree, names + 20 + 8 * i, 0x80000000u);
+    }
+    tree[nameAt] = static_cast<char>(nameLength & 0xFF);
+    tree[nameAt + 1] = static_cast<char>(nameLength >> 8);
+    for (std::uint32_t i = 0; i < nameLength; ++i) tree[nameAt + 3 + 2 * i] = '\0';
+    const std::string image = ImageWithTree(tree);
+
+    auto listed = ResourceNames(image, {10, ""});
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed[0].name, std::string(nameLength, 'a'));
+    std::size_t total = 0;
+    for (const ResourceId& id : listed) total += id.name.size();
+    EXPECT_LE(total, image.size()) << "no more text than the image holds";
+    EXPECT_FALSE(FindResource(image, {10, ""}, {0, "short"}));
 }
 
 }  // namespace
