@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "items/associations.h"
 #include "items/icon_directory.h"
+#include "items/shortcut_info.h"
 #include "platform/files.h"
 #include "store/globals.h"
 #include "store/item_store.h"
@@ -71,6 +73,47 @@ bool ExtractInstallerIcon(const std::string& file, int item) {
 
 void SetSysIcon(int item, const char* picture) { Items[item].IconFile.Set(SysIconPath + picture); }
 
+// From the last "." to the end, upper-cased; empty without a ".".
+std::string Extension(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : UpperAscii(path.substr(dot));
+}
+
+void RebuildShortcutIcon(int item, const std::string& link, const std::string& extension) {
+    if (extension == ".URL") LoadShortcutInfo(link);
+    std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
+    bool written = EndsWith(UpperAscii(iconFile), ".ICO") ? ConvertIconFile(iconFile, ItemIconFile(item))
+                                                          : ExtractItemIcon(kExtractShortcut, {}, 0);
+    if (!written) SetSysIcon(item, "Problem.png");
+}
+
+void RebuildProgramIcon(int item, const std::string& program, const std::string& extension) {
+    ShortcutInfo = BlankShortcutInfo;
+    ShortcutInfo.IconIndex = 0;
+    ShortcutInfo.IconFile.Set(program);
+    bool written = extension == ".MSI" ? ExtractItemIcon(kExtractInstaller, program, item)
+                                       : ExtractItemIcon(kExtractShortcut, program, 0);
+    if (!written) SetSysIcon(item, "Problem.png");
+}
+
+void RebuildDocumentIcon(int item, const std::string& link, const std::string& extension) {
+    std::string iconFile;
+    std::int32_t iconIndex = 0;
+    LookUpAssociatedIcon(extension, iconFile, iconIndex);
+    bool written = false;
+    if (!PathExists(iconFile, true))
+        written = ExtractItemIcon(kExtractInstaller, link, item);
+    else if (EndsWith(UpperAscii(iconFile), ".ICO"))
+        return void(LoadAndSavePng(iconFile, ItemIconFile(item), false, 0, 0));
+    else
+        written = ExtractItemIcon(kExtractAssociated, iconFile, iconIndex);
+    if (written) return;
+    // FIXME: the title also goes back to the name derived from the path once classification
+    // provides that rule.
+    Items[item].ImageIndex = item;
+    SetSysIcon(item, "File.png");
+}
+
 }  // namespace
 
 int SavePng(const platform::ImageObject& image, const std::string& path) { return platform::SavePngFile(image, path); }
@@ -87,12 +130,12 @@ platform::Image DrawScaled(const platform::ImageObject& source, int width, int h
 
 platform::Image IconToBitmap(const platform::IconObject& icon) { return platform::IconToBitmap(icon); }
 
-bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem, const ShortcutIconSource& shortcut) {
+bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem) {
     switch (mode) {
         case kExtractShortcut: {
-            std::string iconFile = shortcut.IconFile;
-            if (PathExists(iconFile, false) && ExtractIconFromFile(iconFile, shortcut.IconIndex, -1)) return true;
-            return ExtractIconFromFile(TrimNull(shortcut.Target), shortcut.IconIndex, -1);
+            std::string iconFile = ShortcutInfo.IconFile.Get();
+            if (PathExists(iconFile, false) && ExtractIconFromFile(iconFile, ShortcutInfo.IconIndex, -1)) return true;
+            return ExtractIconFromFile(TrimNull(ShortcutInfo.Target.Get()), ShortcutInfo.IconIndex, -1);
         }
         case kExtractAssociated: return ExtractIconFromFile(file, indexOrItem, -1);
         case kExtractInstaller: return ExtractInstallerIcon(file, indexOrItem);
@@ -148,22 +191,32 @@ std::string NewCacheIconPath() {
 void RebuildItemIcon(int item) {
     if (!IsValidItem(item)) return;
     ItemData& data = Items[item];
-    std::string link = TrimNull(data.Link.Get());
-    if (!PathExists(link, false)) return SetSysIcon(item, "Problem.png");
+    const std::string link = TrimNull(data.Link.Get());
+    std::string checked = link;
+    if (!PathExists(checked, false)) return SetSysIcon(item, "Problem.png");
     if (TrimNull(data.IconFile.Get()).empty()) data.IconFile.Set(NewCacheIconPath());
-    std::string upper = UpperAscii(link);
-    if (EndsWith(upper, ".EXE") || EndsWith(upper, ".SCR")) {
-        LastClassifiedItem = item;
-        if (!ExtractItemIcon(kExtractShortcut, link, 0, {link, 0, {}})) SetSysIcon(item, "Problem.png");
-        return;
+    LastClassifiedItem = item;
+    ShortcutInfo = BlankShortcutInfo;
+
+    // A shortcut to something other than a program, without an icon of its own, stands for its target.
+    std::string path = link;
+    std::string extension = Extension(path);
+    if (extension == ".LNK") {
+        LoadShortcutInfo(link);
+        std::string target = TrimNull(ShortcutInfo.Target.Get());
+        std::string upperTarget = UpperAscii(target);
+        std::string shortcutIcon = ShortcutInfo.IconFile.Get();
+        if (!EndsWith(upperTarget, ".EXE") && !EndsWith(upperTarget, ".SCR") && !PathExists(shortcutIcon, false)) {
+            path = target;
+            extension = Extension(target);
+        }
     }
-    if (EndsWith(upper, ".MSI")) {
-        if (!ExtractItemIcon(kExtractInstaller, link, item)) SetSysIcon(item, "Problem.png");
-        return;
-    }
-    if (platform::FileAttributes(link) & platform::kAttrDirectory) return SetSysIcon(item, "Folder.png");
-    // FIXME: shortcut files and documents need the shortcut reader and the association lookup;
-    // they keep their picture file until classification provides them.
+    if (extension == ".LNK" || extension == ".URL") return RebuildShortcutIcon(item, link, extension);
+    if (extension == ".EXE" || extension == ".SCR" || extension == ".MSI") return RebuildProgramIcon(item, path, extension);
+    std::uint32_t attributes = platform::FileAttributes(path);
+    if (attributes != platform::kInvalidFileAttributes && (attributes & platform::kAttrDirectory))
+        return SetSysIcon(item, "Folder.png");
+    RebuildDocumentIcon(item, link, extension);
 }
 
 }  // namespace vyr

@@ -13,13 +13,6 @@ namespace vyr {
 // associated-icon modes write its picture.
 inline int LastClassifiedItem = 0;
 
-// What the shortcut mode reads of the shortcut information record.
-struct ShortcutIconSource {
-    std::string IconFile;
-    std::int32_t IconIndex = 0;
-    std::string Target;
-};
-
 constexpr int kExtractShortcut = 3;
 constexpr int kExtractAssociated = 4;
 constexpr int kExtractInstaller = 5;
@@ -31,11 +24,11 @@ platform::Image DrawScaled(const platform::ImageObject& source, int width, int h
 // The icon as a 32-bit ARGB bitmap at its own size, its alpha channel intact.
 platform::Image IconToBitmap(const platform::IconObject& icon);
 
-// Shortcut mode: the shortcut's icon file at its index, failing that its target at the same index,
-// into the last classified item. Associated-icon mode: `file` at icon index `indexOrItem`, into
+// Shortcut mode: the shortcut information record's icon file at its index, failing that its
+// target at the same index, into the last classified item. Associated-icon mode: `file` at icon index `indexOrItem`, into
 // the last classified item. Installer-package mode: the shell's icon of `file` into the IconFile of
 // item `indexOrItem`. Other modes do nothing and succeed.
-bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem, const ShortcutIconSource& shortcut = {});
+bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem);
 // The best image of an icon group of a program or library, written as PNG to the item's IconFile
 // (-1: the last classified item). A negative index names the group by resource number; an index
 // past the last group takes the last. True when a picture was written.
@@ -44,7 +37,8 @@ bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int it
 bool ConvertIconFile(const std::string& iconFile, const std::string& destination);
 // Any image file the imaging library reads, optionally redrawn at width x height, saved as PNG.
 bool LoadAndSavePng(const std::string& source, const std::string& destination, bool resize, int width, int height);
-// Re-creates the picture of an existing item from its Link.
+// Re-creates the picture of an existing item from its Link, with the decisions classification
+// makes for a new item; drive and special-folder pictures are not derived again.
 void RebuildItemIcon(int item);
 
 // IconCachePath followed by the lowest number N whose picture file N.png does not exist yet.

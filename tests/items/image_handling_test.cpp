@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "icon_bytes.h"
+#include "items/shortcut_info.h"
 #include "pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
 #include "store/globals.h"
 #include "store/item_store.h"
+#include "store/registry_access.h"
 
 namespace {
 
@@ -114,8 +116,10 @@ TEST_F(ImageHandlingTest, DamagedIconFilesGiveNoPicture) {
 
 TEST_F(ImageHandlingTest, ExtractionModes) {
     // Shortcut mode: an icon file that does not exist gives way to the target.
-    vyr::ShortcutIconSource shortcut{"C:\\gone.ico", 1, dll};
-    ASSERT_TRUE(vyr::ExtractItemIcon(vyr::kExtractShortcut, "", 0, shortcut));
+    vyr::ShortcutInfo.IconFile.Set("C:\\gone.ico");
+    vyr::ShortcutInfo.IconIndex = 1;
+    vyr::ShortcutInfo.Target.Set(dll);
+    ASSERT_TRUE(vyr::ExtractItemIcon(vyr::kExtractShortcut, "", 0));
     EXPECT_EQ(pictures::Read(destination).width, 32);
 
     // Installer-package mode: the shell's icon of the package, into the numbered item.
@@ -131,23 +135,53 @@ TEST_F(ImageHandlingTest, ExtractionModes) {
     EXPECT_TRUE(vyr::ExtractItemIcon(9, "", 0)) << "other modes do nothing";
 }
 
-TEST_F(ImageHandlingTest, RebuildingAnItemPicture) {
+TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
+    const std::string program = "C:\\Program Files\\Fixture\\tool.exe";
+    ASSERT_TRUE(sim::WriteFile(program, pictures::HostFixture("icons.dll")));
+    ASSERT_TRUE(sim::WriteFile("C:\\Icons\\app.ico", icon_bytes::IconFile({{48, 32, icon_bytes::Dib32(48, 0xFF00FF00u)}})));
+    ASSERT_TRUE(sim::WriteFile("C:\\Docs\\notes.txt", "words"));
+    ASSERT_TRUE(sim::WriteFile("C:\\Docs\\picture.pic", "pixels"));
+    ASSERT_TRUE(sim::WriteFile("C:\\Docs\\sheet.tab", "cells"));
+    sim::SetShortcut("C:\\Links\\tool.lnk", {program});
+    sim::SetShortcut("C:\\Links\\painted.lnk", {"C:\\Docs\\notes.txt", "", "", "C:\\Icons\\app.ico"});
+    sim::SetShortcut("C:\\Links\\docs.lnk", {"C:\\Docs"});
+    // Pictures open with the program's second icon group; tables name a missing program.
+    vyr::RegWriteValue("HKEY_CLASSES_ROOT\\.pic", "", "PicFile", 1);
+    vyr::RegWriteValue("HKEY_CLASSES_ROOT\\PicFile\\DefaultIcon", "", program + ",1", 1);
+    vyr::RegWriteValue("HKEY_CLASSES_ROOT\\.tab", "", "TabFile", 1);
+    vyr::RegWriteValue("HKEY_CLASSES_ROOT\\TabFile\\DefaultIcon", "", "C:\\Docs\\notes.txt,0", 1);
+
+    struct Case {
+        const char* link;
+        const char* sysIcon;  // empty: a picture of its own, `side` pixels wide
+        int side;
+    };
+    const Case cases[] = {
+        {"C:\\gone\\tool.exe", "Problem.png", 0},
+        {"C:\\Program Files\\Fixture\\tool.exe", "", 256},
+        {"C:\\Links\\tool.lnk", "", 256},         // a shortcut to a program: the target's icon
+        {"C:\\Links\\painted.lnk", "", 48},       // its own ".ico" file, converted
+        {"C:\\Links\\docs.lnk", "Folder.png", 0},  // stands for the folder it points to
+        {"C:\\Docs", "Folder.png", 0},
+        {"C:\\Docs\\picture.pic", "", 32},        // the associated icon
+        {"C:\\Docs\\notes.txt", "", 32},          // no association: the shell's icon of the file
+        {"C:\\Docs\\sheet.tab", "File.png", 0},    // an association that yields nothing
+    };
     vyr::ItemData& data = Items[item];
-    data.Link.Set("C:\\gone\\tool.exe");
-    vyr::RebuildItemIcon(item);
-    EXPECT_EQ(data.IconFile.Get(), vyr::SysIconPath + "Problem.png");
-
-    ASSERT_TRUE(sim::WriteFile(vyr::IconCachePath + "0.png", "taken"));
-    data.Link.Set("C:\\Program Files\\Fixture\\tool.exe");
-    ASSERT_TRUE(sim::WriteFile(data.Link.Get(), pictures::HostFixture("icons.dll")));
-    data.IconFile.Set("");
-    vyr::RebuildItemIcon(item);
-    EXPECT_EQ(data.IconFile.Get(), vyr::IconCachePath + "1.png") << "the lowest free cache name";
-    EXPECT_EQ(sim::ReadFile(vyr::IconCachePath + "1.png"), pictures::HostFixture("sizes-256.png"));
-
-    data.Link.Set(vyr::PersonalPath);
-    vyr::RebuildItemIcon(item);
-    EXPECT_EQ(data.IconFile.Get(), vyr::SysIconPath + "Folder.png");
+    for (const Case& c : cases) {
+        data.Link.Set(c.link);
+        data.IconFile.Set("");
+        data.ImageIndex = 0;
+        vyr::RebuildItemIcon(item);
+        std::string picture = data.IconFile.Get();
+        if (*c.sysIcon) {
+            EXPECT_EQ(picture, vyr::SysIconPath + c.sysIcon) << c.link;
+        } else {
+            EXPECT_EQ(picture.rfind(vyr::IconCachePath, 0), 0u) << c.link << ": " << picture;
+            EXPECT_EQ(pictures::Read(picture).width, c.side) << c.link;
+        }
+    }
+    EXPECT_EQ(data.ImageIndex, item) << "the last case borrows the file picture by its own number";
 }
 
 }  // namespace
