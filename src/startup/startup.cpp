@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "dock/geometry.h"
+#include "items/image_cache.h"
+#include "items/image_handling.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
@@ -83,16 +85,17 @@ void ResetForFirstRun() {
 
 // Both picture fields must name an existing file; what remains of them is stored back trimmed.
 void RecheckItemIcons() {
-    auto recheck = [](ItemData& item) {
+    auto recheck = [](int number) {
+        ItemData& item = Items[number];
         std::string custom = item.CustomIcon.Get(), icon = item.IconFile.Get();
-        if (!PathExists(custom, false) && !PathExists(icon, false)) {
-            // FIXME: The picture is made again from the item's link here (RebuildItemIcon).
-        }
+        bool present = PathExists(custom, false) || PathExists(icon, false);
         item.CustomIcon.Set(custom);
         item.IconFile.Set(icon);
+        // An empty record has no picture to lose; rebuilding would only fill it with a fallback.
+        if (!present && item.Kind != kKindEmpty) RebuildItemIcon(number);
     };
-    for (int item = 0; item <= kLastSlot && IsValidItem(item); ++item) recheck(Items[item]);
-    for (int item = kFirstPoolItem; item <= kLastItem && IsValidItem(item); ++item) recheck(Items[item]);
+    for (int item = 0; item <= kLastSlot && IsValidItem(item); ++item) recheck(item);
+    for (int item = kFirstPoolItem; item <= kLastItem && IsValidItem(item); ++item) recheck(item);
 }
 
 void ReadGuiFontName() {
@@ -190,11 +193,12 @@ void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
 }
 
 void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {
-    // FIXME: Every cached picture is released here.
+    FreeAllImages();
     if (defaultItems || recheckIcons) DimensionItemStore();
     InitData(false, !defaultSettings, !defaultItems);
     if (recheckIcons) RecheckItemIcons();
-    // FIXME: Every picture is loaded again and the ring takes the focus here.
+    LoadAllImages();
+    // FIXME: the ring takes the focus here once the dock window exists.
     platform::TrimWorkingSet();
 }
 
@@ -214,6 +218,7 @@ int Main() {
     gdiplusStarted = true;
     DimensionItemStore();
     InitData(true, true, true);
+    LoadAllImages();
     platform::TrimWorkingSet();
     // No window exists yet to keep the program running: it prepares its store and ends cleanly.
     ExitProgram();
@@ -223,6 +228,9 @@ int Main() {
 void ExitProgram() {
     SaveSettings();
     SaveItems();
+    // Every picture goes before the imaging library stops.
+    FreeAllImages();
+    FreeDrawingObjects();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
 }

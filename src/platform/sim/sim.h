@@ -62,6 +62,13 @@ bool SetCodePage(int codePage);
 // The program's own version resource.
 void SetProgramVersion(const platform::VersionNumber& version);
 
+// ---- pictures ----
+// The shell's icon for an existing path: icon image bytes (PNG or bitmap-header form). Existing
+// paths without one get a plain 32 x 32 document icon, as the shell gives a generic icon.
+void SetShellIcon(const std::string& path, const std::string& iconImage);
+// A resource of the program file, such as a skin picture of type "CUSTOM".
+void SetProgramResource(const std::string& type, const std::string& name, const std::string& bytes);
+
 // ---- message boxes ----
 struct MessageBoxRecord {
     std::string text;

@@ -79,6 +79,9 @@ struct Machine {
     std::deque<std::string> fileDialogAnswers;
     std::vector<platform::FileDialogRequest> fileDialogs;
     std::vector<bool> waitCursorChanges;
+
+    std::map<std::string, std::string> shellIcons;        // by path key: icon image bytes
+    std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"
 };
 
 Machine& M();

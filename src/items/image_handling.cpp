@@ -1,0 +1,222 @@
+#include "items/image_handling.h"
+
+#include <cstdlib>
+
+#include "items/associations.h"
+#include "items/icon_directory.h"
+#include "items/shortcut_info.h"
+#include "platform/files.h"
+#include "store/globals.h"
+#include "store/item_store.h"
+#include "store/paths.h"
+#include "store/text.h"
+
+namespace vyr {
+
+namespace {
+
+bool FileExists(const std::string& path) { return platform::FileAttributes(path) != platform::kInvalidFileAttributes; }
+
+void RemoveExisting(const std::string& path) {
+    if (FileExists(path)) platform::RemoveFile(path);
+}
+
+std::string UpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// The trimmed IconFile of an item, written back trimmed; empty for an item that does not exist.
+std::string ItemIconFile(int item) {
+    if (!IsValidItem(item)) return {};
+    std::string path = TrimNull(Items[item].IconFile.Get());
+    Items[item].IconFile.Set(path);
+    return path;
+}
+
+// One icon image, as its bytes when it is a PNG, else drawn at the entry's size.
+bool WriteIconImage(std::string_view image, int width, int height, const std::string& destination) {
+    if (destination.empty()) return false;
+    if (StartsWithPngSignature(image)) return platform::WriteWholeFile(destination, image);
+    platform::Icon icon = platform::IconFromResourceBytes(image, 0, 0);
+    platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
+    platform::Image sized = bitmap ? DrawScaled(*bitmap, width, height) : nullptr;
+    return sized && SavePng(*sized, destination) == platform::kStatusOk;
+}
+
+std::optional<platform::ResourceName> ChooseGroup(const platform::ModuleObject& module, std::int64_t iconIndex) {
+    if (iconIndex < 0) {
+        if (iconIndex < -0xFFFF) return std::nullopt;
+        return platform::ResourceName{static_cast<std::uint16_t>(-iconIndex), {}};
+    }
+    std::vector<platform::ResourceName> groups = platform::ResourceNames(module, platform::kResourceGroupIcon);
+    std::optional<std::size_t> position = IconGroupPosition(groups.size(), iconIndex);
+    if (!position) return std::nullopt;
+    return groups[*position];
+}
+
+bool ExtractInstallerIcon(const std::string& file, int item) {
+    std::string path = file;
+    if (!PathExists(path, false)) return false;
+    platform::Icon icon = platform::ShellFileIcon(path);
+    platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
+    std::string destination = ItemIconFile(item);
+    if (!bitmap || destination.empty()) return false;
+    RemoveExisting(destination);
+    return SavePng(*bitmap, destination) == platform::kStatusOk;
+}
+
+void SetSysIcon(int item, const char* picture) { Items[item].IconFile.Set(SysIconPath + picture); }
+
+// From the last "." to the end, upper-cased; empty without a ".".
+std::string Extension(const std::string& path) {
+    auto dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : UpperAscii(path.substr(dot));
+}
+
+void RebuildShortcutIcon(int item, const std::string& link, const std::string& extension) {
+    if (extension == ".URL") LoadShortcutInfo(link);
+    std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
+    bool written = EndsWith(UpperAscii(iconFile), ".ICO") ? ConvertIconFile(iconFile, ItemIconFile(item))
+                                                          : ExtractItemIcon(kExtractShortcut, {}, 0);
+    if (!written) SetSysIcon(item, "Problem.png");
+}
+
+void RebuildProgramIcon(int item, const std::string& program, const std::string& extension) {
+    ShortcutInfo = BlankShortcutInfo;
+    ShortcutInfo.IconIndex = 0;
+    ShortcutInfo.IconFile.Set(program);
+    bool written = extension == ".MSI" ? ExtractItemIcon(kExtractInstaller, program, item)
+                                       : ExtractItemIcon(kExtractShortcut, program, 0);
+    if (!written) SetSysIcon(item, "Problem.png");
+}
+
+void RebuildDocumentIcon(int item, const std::string& link, const std::string& extension) {
+    std::string iconFile;
+    std::int32_t iconIndex = 0;
+    LookUpAssociatedIcon(extension, iconFile, iconIndex);
+    bool written = false;
+    if (!PathExists(iconFile, true))
+        written = ExtractItemIcon(kExtractInstaller, link, item);
+    else if (EndsWith(UpperAscii(iconFile), ".ICO"))
+        return void(LoadAndSavePng(iconFile, ItemIconFile(item), false, 0, 0));
+    else
+        written = ExtractItemIcon(kExtractAssociated, iconFile, iconIndex);
+    if (written) return;
+    // FIXME: the title also goes back to the name derived from the path once classification
+    // provides that rule.
+    Items[item].ImageIndex = item;
+    SetSysIcon(item, "File.png");
+}
+
+}  // namespace
+
+int SavePng(const platform::ImageObject& image, const std::string& path) { return platform::SavePngFile(image, path); }
+
+platform::Image DrawScaled(const platform::ImageObject& source, int width, int height) {
+    platform::Image target = platform::CreateBitmap(width, height);
+    platform::Graphics graphics = target ? platform::GraphicsOnImage(*target) : nullptr;
+    if (!graphics) return nullptr;
+    platform::SetInterpolationMode(*graphics, platform::kInterpolationHighQualityBicubic);
+    platform::DrawImageRect(*graphics, source, {0, 0, float(width), float(height)},
+                            {0, 0, float(platform::ImageWidth(source)), float(platform::ImageHeight(source))}, nullptr);
+    return target;
+}
+
+platform::Image IconToBitmap(const platform::IconObject& icon) { return platform::IconToBitmap(icon); }
+
+bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem) {
+    switch (mode) {
+        case kExtractShortcut: {
+            std::string iconFile = ShortcutInfo.IconFile.Get();
+            if (PathExists(iconFile, false) && ExtractIconFromFile(iconFile, ShortcutInfo.IconIndex, -1)) return true;
+            return ExtractIconFromFile(TrimNull(ShortcutInfo.Target.Get()), ShortcutInfo.IconIndex, -1);
+        }
+        case kExtractAssociated: return ExtractIconFromFile(file, indexOrItem, -1);
+        case kExtractInstaller: return ExtractInstallerIcon(file, indexOrItem);
+        default: return true;
+    }
+}
+
+bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int item) {
+    // Only ever mapped as data: a dropped file's own code must not run.
+    platform::Module module = platform::LoadModuleAsData(file);
+    if (!module) return false;
+    std::optional<platform::ResourceName> group = ChooseGroup(*module, iconIndex);
+    if (!group) return false;
+    std::optional<std::string> groupBytes = platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, *group);
+    std::optional<std::vector<IconEntry>> entries = groupBytes ? ReadIconGroup(*groupBytes) : std::nullopt;
+    std::optional<std::size_t> chosen = entries ? ChooseIconGroupEntry(*entries) : std::nullopt;
+    if (!chosen) return false;
+    const IconEntry& entry = (*entries)[*chosen];
+    std::optional<std::string> image = platform::ReadResource(*module, {platform::kResourceIcon, {}}, {entry.resourceNumber, {}});
+    if (!image) return false;
+    std::string destination = ItemIconFile(item == -1 ? LastClassifiedItem : item);
+    if (destination.empty()) return false;
+    RemoveExisting(destination);
+    return WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
+}
+
+bool ConvertIconFile(const std::string& iconFile, const std::string& destination) {
+    std::optional<std::string> file = platform::ReadWholeFile(iconFile);
+    if (!file) return false;
+    if (StartsWithPngSignature(*file)) return LoadAndSavePng(iconFile, destination, false, 0, 0);
+    std::optional<std::vector<IconEntry>> entries = ReadIconFileDirectory(*file);
+    std::optional<std::size_t> chosen = entries ? ChooseIconFileEntry(*file, *entries) : std::nullopt;
+    if (!chosen) return false;
+    RemoveExisting(destination);
+    const IconEntry& entry = (*entries)[*chosen];
+    std::optional<std::string_view> image = IconFileImage(*file, entry);
+    return image && WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
+}
+
+bool LoadAndSavePng(const std::string& source, const std::string& destination, bool resize, int width, int height) {
+    platform::Image image = platform::LoadImageFile(source);
+    if (image && resize) image = DrawScaled(*image, width, height);
+    return image && SavePng(*image, destination) == platform::kStatusOk;
+}
+
+std::string NewCacheIconPath() {
+    for (int n = 0;; ++n) {
+        std::string candidate = IconCachePath + std::to_string(n) + ".png";
+        if (!FileExists(candidate)) return candidate;
+    }
+}
+
+void RebuildItemIcon(int item) {
+    if (!IsValidItem(item)) return;
+    ItemData& data = Items[item];
+    const std::string link = TrimNull(data.Link.Get());
+    std::string checked = link;
+    if (!PathExists(checked, false)) return SetSysIcon(item, "Problem.png");
+    if (TrimNull(data.IconFile.Get()).empty()) data.IconFile.Set(NewCacheIconPath());
+    LastClassifiedItem = item;
+    ShortcutInfo = BlankShortcutInfo;
+
+    // A shortcut to something other than a program, without an icon of its own, stands for its target.
+    std::string path = link;
+    std::string extension = Extension(path);
+    if (extension == ".LNK") {
+        LoadShortcutInfo(link);
+        std::string target = TrimNull(ShortcutInfo.Target.Get());
+        std::string upperTarget = UpperAscii(target);
+        std::string shortcutIcon = ShortcutInfo.IconFile.Get();
+        if (!EndsWith(upperTarget, ".EXE") && !EndsWith(upperTarget, ".SCR") && !PathExists(shortcutIcon, false)) {
+            path = target;
+            extension = Extension(target);
+        }
+    }
+    if (extension == ".LNK" || extension == ".URL") return RebuildShortcutIcon(item, link, extension);
+    if (extension == ".EXE" || extension == ".SCR" || extension == ".MSI") return RebuildProgramIcon(item, path, extension);
+    std::uint32_t attributes = platform::FileAttributes(path);
+    if (attributes != platform::kInvalidFileAttributes && (attributes & platform::kAttrDirectory))
+        return SetSysIcon(item, "Folder.png");
+    RebuildDocumentIcon(item, link, extension);
+}
+
+}  // namespace vyr

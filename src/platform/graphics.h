@@ -1,0 +1,94 @@
+// Pictures through the imaging library: decoded images and 32-bit ARGB bitmaps, graphics objects
+// that draw on them, colour-matrix attributes, pre-scaled cached bitmaps, solid brushes and PNG
+// encoding. Every object is owned by its handle, which releases it; a null handle is a failed call.
+// Files are read and written through files.h, so the simulated desktop's files work the same way.
+// Colours are straight (not premultiplied) 0xAARRGGBB values. No call throws.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct ImageObject;
+struct GraphicsObject;
+struct CachedBitmapObject;
+struct AttributesObject;
+struct BrushObject;
+
+struct GraphicsRelease {
+    void operator()(ImageObject* object) const noexcept;
+    void operator()(GraphicsObject* object) const noexcept;
+    void operator()(CachedBitmapObject* object) const noexcept;
+    void operator()(AttributesObject* object) const noexcept;
+    void operator()(BrushObject* object) const noexcept;
+};
+using Image = std::unique_ptr<ImageObject, GraphicsRelease>;
+using Graphics = std::unique_ptr<GraphicsObject, GraphicsRelease>;
+using CachedBitmap = std::unique_ptr<CachedBitmapObject, GraphicsRelease>;
+using Attributes = std::unique_ptr<AttributesObject, GraphicsRelease>;
+using Brush = std::unique_ptr<BrushObject, GraphicsRelease>;
+
+// Status values of the imaging library.
+constexpr int kStatusOk = 0;
+constexpr int kStatusGenericError = 1;
+constexpr int kStatusInvalidParameter = 2;
+constexpr int kStatusWin32Error = 7;
+
+// ---- images and bitmaps ----
+// Decodes an image file the library reads (PNG and ICO at least); null when it cannot.
+Image LoadImageFile(const std::string& path);
+// Decodes image bytes held in memory (resource data) through an in-memory stream.
+Image LoadImageBytes(std::string_view bytes);
+// A fully transparent 32-bit ARGB bitmap; null for a size below 1.
+Image CreateBitmap(int width, int height);
+// A 32-bit ARGB bitmap holding width x height straight ARGB pixels, row by row.
+Image CreateBitmapFromPixels(int width, int height, const std::vector<std::uint32_t>& argb);
+// The pixels as straight ARGB, row by row from the top.
+std::vector<std::uint32_t> ReadPixels(const ImageObject& image);
+int ImageWidth(const ImageObject& image);
+int ImageHeight(const ImageObject& image);
+// An independent 32-bit ARGB copy.
+Image CloneImage(const ImageObject& image);
+// Encodes as PNG (alpha kept) and writes the file; the library's status.
+int SavePngFile(const ImageObject& image, const std::string& path);
+
+// ---- graphics objects ----
+Graphics GraphicsOnImage(ImageObject& image);
+constexpr int kInterpolationDefault = 0;
+constexpr int kInterpolationHighQualityBicubic = 7;
+void SetInterpolationMode(GraphicsObject& graphics, int mode);
+constexpr int kCompositingSourceOver = 0;
+constexpr int kCompositingSourceCopy = 1;
+void SetCompositingMode(GraphicsObject& graphics, int mode);
+// Sets every pixel to the colour, whatever the compositing mode.
+void Clear(GraphicsObject& graphics, std::uint32_t argb);
+
+struct RectF {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+// Draws the source rectangle of the image into the destination rectangle (pixel units) with the
+// graphics' interpolation and compositing mode, through the attributes when given.
+void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF destination, RectF source,
+                   const AttributesObject* attributes);
+void FillRectangle(GraphicsObject& graphics, const BrushObject& brush, int x, int y, int width, int height);
+// The outline of the rectangle with an unsmoothed pen: the pixel columns x and x + width and the
+// pixel rows y and y + height, each from one corner to the other.
+void DrawRectangle(GraphicsObject& graphics, std::uint32_t penArgb, float penWidth, int x, int y, int width, int height);
+
+// ---- attributes, cached bitmaps, brushes ----
+// Colour matrix applied as (r, g, b, a, 1) x M; only the alpha factor M[3][3] is honoured by the
+// simulated desktop, which is all the program uses.
+using ColorMatrix = std::array<std::array<float, 5>, 5>;
+Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix);
+// A device-optimised copy of the image for drawing onto the target graphics at its own size.
+CachedBitmap CreateCachedBitmap(const ImageObject& image, GraphicsObject& target);
+void DrawCachedBitmap(GraphicsObject& graphics, const CachedBitmapObject& bitmap, int x, int y);
+int CachedBitmapWidth(const CachedBitmapObject& bitmap);
+int CachedBitmapHeight(const CachedBitmapObject& bitmap);
+Brush CreateSolidBrush(std::uint32_t argb);
+
+}  // namespace platform
