@@ -142,9 +142,9 @@ TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
     ASSERT_TRUE(sim::WriteFile("C:\\Docs\\notes.txt", "words"));
     ASSERT_TRUE(sim::WriteFile("C:\\Docs\\picture.pic", "pixels"));
     ASSERT_TRUE(sim::WriteFile("C:\\Docs\\sheet.tab", "cells"));
-    sim::SetShortcut("C:\\Links\\tool.lnk", {program});
-    sim::SetShortcut("C:\\Links\\painted.lnk", {"C:\\Docs\\notes.txt", "", "", "C:\\Icons\\app.ico"});
-    sim::SetShortcut("C:\\Links\\docs.lnk", {"C:\\Docs"});
+    sim::SetShortcut("C:\\Links\\tool.lnk", {.target = program});
+    sim::SetShortcut("C:\\Links\\painted.lnk", {.target = "C:\\Docs\\notes.txt", .iconFile = "C:\\Icons\\app.ico"});
+    sim::SetShortcut("C:\\Links\\docs.lnk", {.target = "C:\\Docs"});
     // Pictures open with the program's second icon group; tables name a missing program.
     vyr::RegWriteValue("HKEY_CLASSES_ROOT\\.pic", "", "PicFile", 1);
     vyr::RegWriteValue("HKEY_CLASSES_ROOT\\PicFile\\DefaultIcon", "", program + ",1", 1);
