@@ -210,6 +210,7 @@ int Main() {
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();
+    // FIXME: the shutdown privilege is enabled here once the system actions exist.
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     if (!platform::GdiplusStart()) {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
@@ -218,9 +219,12 @@ int Main() {
     gdiplusStarted = true;
     DimensionItemStore();
     InitData(true, true, true);
+    // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
+    // load here, once they exist.
     LoadAllImages();
     platform::TrimWorkingSet();
-    // No window exists yet to keep the program running: it prepares its store and ends cleanly.
+    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
+    // a window keeps the program running, it prepares its store and ends cleanly.
     ExitProgram();
     return 0;
 }
