@@ -39,8 +39,9 @@ std::string LookUpIn(const std::string& classes, const std::string& extension, s
 }  // namespace
 
 std::string ProgramOfCommand(const std::string& command) {
-    std::size_t exe = UpperAscii(command).find(".EXE");
-    std::string program = exe == std::string::npos ? UpperAscii(command) : TrimNull(command.substr(0, exe + 4));
+    const std::string upper = UpperAscii(command);
+    std::size_t exe = upper.find(".EXE");
+    std::string program = exe == std::string::npos ? upper : TrimNull(command.substr(0, exe + 4));
     if (!program.empty() && program.front() == '"') program.erase(0, 1);
     PathExists(program, true);
     return program;

@@ -1,5 +1,6 @@
 #include "items/version_strings.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/version_info.h"
@@ -50,7 +51,10 @@ std::string GetVersionString(const std::string& file, int keyIndex) {
     if (keyIndex < 0 || keyIndex >= kVersionKeyCount) return {};
     std::uint32_t size = platform::FileVersionInfoSize(file);
     if (size == 0 || size > 0x7FFFFFFFu) return {};
-    auto block = platform::FileVersionInfo(file, size);
+    // The size comes from the file's resource directory, which a damaged file fills with anything.
+    // A block's length is a 16-bit word, so 64 KiB hold every block; the call cuts the rest.
+    constexpr std::uint32_t kLargestBlock = 0x10000;
+    auto block = platform::FileVersionInfo(file, std::min(size, kLargestBlock));
     if (!block) return {};
     return FindVersionString(*block, VersionKeys()[keyIndex]);
 }

@@ -78,6 +78,12 @@ TEST_F(VersionStrings, ReadsEveryKeyOfARealVersionBlock) {
     EXPECT_EQ(vyr::VersionKeys()[vyr::kVersionKeyCount], "Ready");
 }
 
+TEST_F(VersionStrings, ASizeReportedByADamagedFileIsNotAllocated) {
+    sim::SetVersionInfoSize(program, 0x7FFFFFF0u);
+    EXPECT_EQ(GetVersionString(program, vyr::kVersionFileDescription), "Caf\xC3\xA9 Viewer");
+    EXPECT_LE(sim::LastVersionInfoBuffer(), 0x10000u);
+}
+
 TEST_F(VersionStrings, NoVersionInformationGivesEmptyText) {
     ASSERT_TRUE(sim::ImportHostFile(VYR_FIXTURE_DIR "plain.exe", "C:\\plain.exe"));
     ASSERT_TRUE(sim::WriteFile("C:\\notes.txt", "FileDescription"));

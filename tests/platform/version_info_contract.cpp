@@ -29,6 +29,7 @@ TEST(VersionInfoContract, TheBlockOfARealProgramStartsTheBuffer) {
     std::memcpy(&length, buffer->data(), 2);
     EXPECT_GE(size, length);
     EXPECT_EQ(buffer->substr(6, 30), std::string("V\0S\0_\0V\0E\0R\0S\0I\0O\0N\0_\0I\0N\0F\0O\0", 30));
+    EXPECT_EQ(platform::FileVersionInfo(program, 36), buffer->substr(0, 36)) << "a smaller buffer cuts the block";
     EXPECT_EQ(vyr::GetVersionString(program, vyr::kVersionFileDescription), "Caf\xC3\xA9 Viewer");
     EXPECT_EQ(vyr::GetVersionString(program, vyr::kVersionSpecialBuild), "odd");
 }

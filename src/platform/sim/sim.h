@@ -62,6 +62,12 @@ bool SetCodePage(int codePage);
 // The program's own version resource.
 void SetProgramVersion(const platform::VersionNumber& version);
 
+// The size the version-size call reports for the file from now on, whatever its block: the real
+// call takes it from the file's resource directory, which a damaged file can fill with any size.
+void SetVersionInfoSize(const std::string& path, std::uint32_t size);
+// The buffer size of the last version-block read.
+std::uint32_t LastVersionInfoBuffer();
+
 // ---- pictures ----
 // The shell's icon for an existing path: icon image bytes (PNG or bitmap-header form). Existing
 // paths without one get a plain 32 x 32 document icon, as the shell gives a generic icon.

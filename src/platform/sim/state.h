@@ -75,6 +75,8 @@ struct Machine {
     std::map<std::string, std::string> internetShortcuts;  // path key -> URL
     std::map<std::string, AdvertisedEntry> advertised;     // by path key
     bool folderObjectsUnavailable = false;
+    std::map<std::string, std::uint32_t> versionInfoSizes;  // by path key: the size reported
+    std::uint32_t lastVersionInfoBuffer = 0;
 
     std::deque<std::string> fileDialogAnswers;
     std::vector<platform::FileDialogRequest> fileDialogs;

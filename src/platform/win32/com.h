@@ -55,6 +55,8 @@ public:
         return &value_;
     }
     std::string Utf8() const;
+    // Hands the string over to a new owner.
+    BSTR Detach() { return std::exchange(value_, nullptr); }
 
 private:
     BSTR value_ = nullptr;

@@ -29,9 +29,8 @@ std::string Bstr::Utf8() const { return Utf8FromWide(value_, static_cast<int>(Sy
 
 void Variant::Text(Variant& variant, std::string_view utf8) {
     VariantClear(&variant.value_);
-    Bstr text(utf8);
     V_VT(&variant.value_) = VT_BSTR;
-    V_BSTR(&variant.value_) = SysAllocStringLen(text.get(), SysStringLen(text.get()));
+    V_BSTR(&variant.value_) = Bstr(utf8).Detach();
 }
 
 bool Variant::ToText(std::string& out) const {

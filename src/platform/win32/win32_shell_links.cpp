@@ -116,6 +116,9 @@ std::optional<ScriptShortcut> ReadScriptShortcut(const std::string& path) {
 }
 
 long MsiShortcutTarget(const std::string& shortcutPath, AdvertisedShortcut& result) {
+    // The installer opens the file through the shell's link object, and this is the first
+    // automation call a shortcut meets.
+    EnsureComInitialised();
     // A GUID text is 38 characters; one more for the NUL.
     char product[39] = {}, feature[MAX_FEATURE_CHARS + 1] = {}, component[39] = {};
     UINT status = MsiGetShortcutTargetA(Ansi(shortcutPath).c_str(), product, feature, component);
