@@ -73,13 +73,21 @@ bool ReadImageBlocks(RecordReader& reader, ItemRecords& records, std::vector<Ima
     return true;
 }
 
-// A picture the cache folder itself holds: directly in it, a plain name, not the user picture.
+// The system opens a device for these names, whatever extension follows.
+bool IsDeviceName(const std::string& name) {
+    std::string stem = LowerAscii(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "clock$") return true;
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
+// A picture the cache folder itself holds: a plain ".png" file directly in it, the kind of file
+// the program makes there and a restore deletes first.
 bool IsCachedPicturePath(const std::string& path) {
     if (IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return false;
     std::string name = path.substr(IconCachePath.size());
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
-        return false;
-    return LowerAscii(IconCachePath + name) != LowerAscii(UserIconFile);
+    return EndsWithNoCase(name, ".png") && name.find_first_of("\\/:*?\"<>|") == std::string::npos &&
+           !IsDeviceName(name);
 }
 
 std::string NewPictureName(const ImageBlock& block, std::set<std::string>& taken) {

@@ -27,7 +27,7 @@ constexpr int kLastMinimizedPosition = 8;
 std::int32_t reservedValue = 0;
 
 std::optional<CfgRecord> ReadCfgFile(const std::string& path) {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileOfSize(path, kCfgRecordSize);
     if (!bytes) return std::nullopt;
     return DecodeCfgRecord(*bytes);
 }
