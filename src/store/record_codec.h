@@ -43,8 +43,8 @@ private:
     std::string& out_;
 };
 
-// Reads fields in order; a read past the end fails the reader and leaves the field alone, so a
-// caller checks ok() once after the record.
+// Reads fields in order; a read past the end fails the reader (a number then reads as 0, a text
+// is left alone), so a caller checks ok() once after the record.
 class RecordReader {
 public:
     // A reader that skips texts reads only the numbers, to check a file before it is used.
