@@ -1,6 +1,7 @@
 #include "store/item_backup.h"
 
 #include <array>
+#include <new>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -116,6 +117,23 @@ void PlaceImageBlocks(std::vector<ImageBlock>& blocks) {
     }
 }
 
+// The picture files of the items 4..1024 and the end mark; false when one cannot be read.
+bool AppendImageBlocks(std::string& bytes) {
+    RecordWriter writer(bytes);
+    for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item) {
+        for (auto* field : PictureFields(Items[item])) {
+            std::string picture = field->Get();
+            if (!HasImageBlock(picture)) continue;
+            auto data = ReadFileBytes(picture);
+            if (!data || data->size() > 0x7FFFFFFFu) return false;
+            writer.Int32(static_cast<std::int32_t>(data->size()));
+            writer.Bytes(*data);
+        }
+    }
+    writer.Bytes(kEndMark);
+    return true;
+}
+
 }  // namespace
 
 bool BackupItems(const std::string& path) {
@@ -125,19 +143,13 @@ bool BackupItems(const std::string& path) {
             if (!field->Empty() && !IsFile(field->Get())) field->Set("");
 
     std::string bytes;
-    AppendItemRecords(bytes);
-    RecordWriter writer(bytes);
-    for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item) {
-        for (auto* field : PictureFields(Items[item])) {
-            std::string picture = field->Get();
-            if (!HasImageBlock(picture)) continue;
-            auto data = ReadFileBytes(picture);
-            if (!data || data->size() > 0x7FFFFFFFu) return BackupFailed();
-            writer.Int32(static_cast<std::int32_t>(data->size()));
-            writer.Bytes(*data);
-        }
+    // The item file may name pictures of any size; together they may not fit in memory.
+    try {
+        AppendItemRecords(bytes);
+        if (!AppendImageBlocks(bytes)) return BackupFailed();
+    } catch (const std::bad_alloc&) {
+        return BackupFailed();
     }
-    writer.Bytes(kEndMark);
     if (!WriteFileBytes(path, bytes)) return BackupFailed();
     return true;
 }
