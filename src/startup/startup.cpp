@@ -23,8 +23,6 @@ namespace {
 
 constexpr std::uint32_t kIccUserExClasses = 0x200;
 constexpr std::uint32_t kShutdownNoRetry = 0x1;
-constexpr int kMinBarWidthTw = 6240;
-constexpr int kMinBarHeightTw = 1035;
 
 bool gdiplusStarted = false;
 
@@ -63,14 +61,10 @@ void SetDefaultSettings() {
     NormalIconSize = 48;
     MagnifiedIconSize = 64;
     IconQuantity = 24;
-    Opacity = 192;
-    BackColor[3] = Opacity;
-    BackColorArgb = static_cast<std::uint32_t>(BackColor[0]) | static_cast<std::uint32_t>(BackColor[1]) << 8 |
-                    static_cast<std::uint32_t>(BackColor[2]) << 16 | static_cast<std::uint32_t>(BackColor[3]) << 24;
+    SetOpacity(192);
     LoadAtStartup = true;
     MaxMenuRows = std::clamp((ScreenHeightPx - 76) / 38 - 1, 0, 18);
-    MinBarLeft = RoundToInt((ScreenWidthTw - kMinBarWidthTw) / 2.0);
-    MinBarTop = ScreenHeightTw - kMinBarHeightTw;
+    PlaceMinBarAtDefault();
     StyleIndex = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "store/item_backup.h"
 
 #include <array>
+#include <new>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -73,13 +74,21 @@ bool ReadImageBlocks(RecordReader& reader, ItemRecords& records, std::vector<Ima
     return true;
 }
 
-// A picture the cache folder itself holds: directly in it, a plain name, not the user picture.
+// The system opens a device for these names, whatever extension follows.
+bool IsDeviceName(const std::string& name) {
+    std::string stem = LowerAscii(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "clock$") return true;
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
+// A picture the cache folder itself holds: a plain ".png" file directly in it, the kind of file
+// the program makes there and a restore deletes first.
 bool IsCachedPicturePath(const std::string& path) {
     if (IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return false;
     std::string name = path.substr(IconCachePath.size());
-    if (name.empty() || name == "." || name == ".." || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
-        return false;
-    return LowerAscii(IconCachePath + name) != LowerAscii(UserIconFile);
+    return EndsWithNoCase(name, ".png") && name.find_first_of("\\/:*?\"<>|") == std::string::npos &&
+           !IsDeviceName(name);
 }
 
 std::string NewPictureName(const ImageBlock& block, std::set<std::string>& taken) {
@@ -108,6 +117,23 @@ void PlaceImageBlocks(std::vector<ImageBlock>& blocks) {
     }
 }
 
+// The picture files of the items 4..1024 and the end mark; false when one cannot be read.
+bool AppendImageBlocks(std::string& bytes) {
+    RecordWriter writer(bytes);
+    for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item) {
+        for (auto* field : PictureFields(Items[item])) {
+            std::string picture = field->Get();
+            if (!HasImageBlock(picture)) continue;
+            auto data = ReadFileBytes(picture);
+            if (!data || data->size() > 0x7FFFFFFFu) return false;
+            writer.Int32(static_cast<std::int32_t>(data->size()));
+            writer.Bytes(*data);
+        }
+    }
+    writer.Bytes(kEndMark);
+    return true;
+}
+
 }  // namespace
 
 bool BackupItems(const std::string& path) {
@@ -117,19 +143,13 @@ bool BackupItems(const std::string& path) {
             if (!field->Empty() && !IsFile(field->Get())) field->Set("");
 
     std::string bytes;
-    AppendItemRecords(bytes);
-    RecordWriter writer(bytes);
-    for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item) {
-        for (auto* field : PictureFields(Items[item])) {
-            std::string picture = field->Get();
-            if (!HasImageBlock(picture)) continue;
-            auto data = ReadFileBytes(picture);
-            if (!data || data->size() > 0x7FFFFFFFu) return BackupFailed();
-            writer.Int32(static_cast<std::int32_t>(data->size()));
-            writer.Bytes(*data);
-        }
+    // The item file may name pictures of any size; together they may not fit in memory.
+    try {
+        AppendItemRecords(bytes);
+        if (!AppendImageBlocks(bytes)) return BackupFailed();
+    } catch (const std::bad_alloc&) {
+        return BackupFailed();
     }
-    writer.Bytes(kEndMark);
     if (!WriteFileBytes(path, bytes)) return BackupFailed();
     return true;
 }

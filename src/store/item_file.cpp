@@ -15,8 +15,8 @@ namespace {
 
 // True when the file is a complete item file and now in the arrays.
 bool LoadItemFile(const std::string& path) {
-    auto bytes = ReadFileBytes(path);
-    return bytes && bytes->size() == kItemRecordsSize && LoadItemRecords(*bytes);
+    auto bytes = ReadFileOfSize(path, kItemRecordsSize);
+    return bytes && LoadItemRecords(*bytes);
 }
 
 }  // namespace

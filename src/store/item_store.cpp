@@ -34,13 +34,6 @@ void FixedText<N>::SetRaw(std::u16string_view chars) {
     chars_.resize(N, u'\0');
 }
 
-template <std::size_t N>
-void FixedText<N>::SwapRaw(std::u16string& chars) {
-    chars.resize(N, u'\0');
-    if (chars.find_first_not_of(u'\0') == std::u16string::npos) return chars_.clear();
-    chars_.swap(chars);
-}
-
 template class FixedText<128>;
 template class FixedText<255>;
 

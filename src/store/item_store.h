@@ -24,9 +24,13 @@ public:
     // Takes N characters as read from a file; shorter input is NUL-filled. Reuses the field's
     // storage, so reading a whole file again allocates nothing.
     void SetRaw(std::u16string_view chars);
-    // As SetRaw, taking the characters' storage and handing back the field's old storage in
-    // their place, so that a reader can use it for the next field.
-    void SwapRaw(std::u16string& chars);
+    // Lets a reader write the N characters straight into the field's own storage: `fill` gets
+    // room for N characters and returns false when it found a field never written (all NUL).
+    template <class Fill>
+    void FillRaw(Fill&& fill) {
+        chars_.resize(N);
+        if (!fill(chars_.data())) chars_.clear();
+    }
 
     bool operator==(const FixedText&) const = default;
 

@@ -125,6 +125,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     return platform::ReadWholeFile(path);
 }
 
+std::optional<std::string> ReadFileOfSize(const std::string& path, std::uint64_t size) {
+    if (platform::FileSize(path) != size) return std::nullopt;
+    auto bytes = ReadFileBytes(path);
+    if (bytes && bytes->size() != size) return std::nullopt;  // changed in between
+    return bytes;
+}
+
 bool WriteFileBytes(const std::string& path, std::string_view bytes) {
     return !path.empty() && platform::WriteWholeFile(path, bytes);
 }

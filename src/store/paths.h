@@ -28,6 +28,9 @@ std::optional<std::string> ReadFileChunk(const std::string& path, std::uint64_t 
 
 // The whole file; nothing for an empty path or a file that cannot be read.
 std::optional<std::string> ReadFileBytes(const std::string& path);
+// The whole file when it holds exactly `size` bytes; a file of any other length is not read, so
+// a damaged or hostile one of any size costs nothing.
+std::optional<std::string> ReadFileOfSize(const std::string& path, std::uint64_t size);
 // Creates or truncates the file and writes the bytes; false on any failure.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
 // The write-then-copy scheme of the program's own files: the bytes go to `copy` first, then

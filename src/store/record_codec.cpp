@@ -48,18 +48,22 @@ std::string_view RecordReader::Bytes(std::size_t count) {
     return bytes;
 }
 
-bool RecordReader::ReadText(std::size_t width) {
+bool RecordReader::ReadText(std::size_t width, char16_t* to) {
     std::string_view bytes = in_.substr(pos_, width);
     pos_ += width;
-    text_.resize(width);
-    char16_t* to = text_.data();
     const char* from = bytes.data();
     unsigned char bits = 0;
     for (std::size_t i = 0; i < width; ++i) {
         bits |= static_cast<unsigned char>(from[i]);
         to[i] = static_cast<unsigned char>(from[i]);
     }
-    if (bits >= 0x80) text_ = platform::FromAnsi(bytes);
+    if (bits >= 0x80) {
+        // A code page of two-byte characters gives fewer characters than bytes.
+        std::u16string wide = platform::FromAnsi(bytes);
+        std::size_t count = std::min(wide.size(), width);
+        std::copy_n(wide.data(), count, to);
+        std::fill(to + count, to + width, u'\0');
+    }
     return bits != 0;
 }
 

@@ -43,8 +43,8 @@ private:
     std::string& out_;
 };
 
-// Reads fields in order; a read past the end fails the reader and leaves the field alone, so a
-// caller checks ok() once after the record.
+// Reads fields in order; a read past the end fails the reader (a number then reads as 0, a text
+// is left alone), so a caller checks ok() once after the record.
 class RecordReader {
 public:
     // A reader that skips texts reads only the numbers, to check a file before it is used.
@@ -61,10 +61,8 @@ public:
         if (!Fits(N)) return;
         if (skipTexts_)
             pos_ += N;
-        else if (ReadText(N))
-            text.SwapRaw(text_);
         else
-            text.SetRaw({});
+            text.FillRaw([this](char16_t* to) { return ReadText(N, to); });
     }
     void Zeros(std::size_t count) { Skip(count); }
     std::string_view Bytes(std::size_t count);
@@ -91,14 +89,13 @@ private:
         pos_ += static_cast<std::size_t>(size);
         return value;
     }
-    // Reads a field's characters into text_; false for a field never written (all NUL).
-    bool ReadText(std::size_t width);
+    // Reads a field's `width` characters into `to`; false for a field never written (all NUL).
+    bool ReadText(std::size_t width, char16_t* to);
 
     std::string_view in_;
     std::size_t pos_ = 0;
     bool ok_ = true;
     bool skipTexts_ = false;
-    std::u16string text_;
 };
 
 }  // namespace vyr

@@ -63,7 +63,7 @@ void RestoreConfiguration() {
     std::string path = FileDialog(kNoOwner, false, "VYR Zevarev - Restore Configuration", kBackupFilter, kSettingsBackupName);
     if (path.empty()) return;
     // Whatever is chosen becomes the settings file, so it has to be one.
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileOfSize(path, kCfgRecordSize);
     if (!bytes || !DecodeCfgRecord(*bytes)) {
         Warn("Restore Configuration Failed! The file is not a configuration file.");
         return;

@@ -27,7 +27,7 @@ constexpr int kLastMinimizedPosition = 8;
 std::int32_t reservedValue = 0;
 
 std::optional<CfgRecord> ReadCfgFile(const std::string& path) {
-    auto bytes = ReadFileBytes(path);
+    auto bytes = ReadFileOfSize(path, kCfgRecordSize);
     if (!bytes) return std::nullopt;
     return DecodeCfgRecord(*bytes);
 }
@@ -67,25 +67,15 @@ void TakeSizes(const CfgRecord& record) {
     IconQuantity = 4 * k + 8;
 }
 
-void TakeColour(const CfgRecord& record) {
-    Opacity = record.backColor[3];
-    BackColor[3] = Opacity;
-    BackColorArgb = static_cast<std::uint32_t>(BackColor[0]) | static_cast<std::uint32_t>(BackColor[1]) << 8 |
-                    static_cast<std::uint32_t>(BackColor[2]) << 16 | static_cast<std::uint32_t>(BackColor[3]) << 24;
-}
-
 void TakeWindowPosition(const CfgRecord& record) {
     MinBarLeft = std::clamp(record.windowLeft, 0, std::max(0, ScreenWidthTw - kMinBarWidthTw));
     MinBarTop = std::clamp(record.windowTop, 0, std::max(0, ScreenHeightTw - kMinBarHeightTw));
-    if (MinBarLeft == 0 && MinBarTop == 0) {
-        MinBarLeft = RoundToInt((ScreenWidthTw - kMinBarWidthTw) / 2.0);
-        MinBarTop = ScreenHeightTw - kMinBarHeightTw;
-    }
+    if (MinBarLeft == 0 && MinBarTop == 0) PlaceMinBarAtDefault();
 }
 
 void TakeRecord(const CfgRecord& record) {
     TakeSizes(record);
-    TakeColour(record);
+    SetOpacity(record.backColor[3]);
     LoadAtStartup = record.loadAtStartup;
     if (IsValidItem(kCentreItem)) Items[kCentreItem].IconFile.Set(PathIsPresent(UserIconFile) ? UserIconFile : "");
     if (LoadAtStartup) LoadAtStartup = SetAutoRun(true) == 1;
@@ -103,6 +93,18 @@ void TakeRecord(const CfgRecord& record) {
 }
 
 }  // namespace
+
+void SetOpacity(std::uint8_t opacity) {
+    Opacity = opacity;
+    BackColor[3] = opacity;
+    BackColorArgb = static_cast<std::uint32_t>(BackColor[0]) | static_cast<std::uint32_t>(BackColor[1]) << 8 |
+                    static_cast<std::uint32_t>(BackColor[2]) << 16 | static_cast<std::uint32_t>(BackColor[3]) << 24;
+}
+
+void PlaceMinBarAtDefault() {
+    MinBarLeft = RoundToInt((ScreenWidthTw - kMinBarWidthTw) / 2.0);
+    MinBarTop = ScreenHeightTw - kMinBarHeightTw;
+}
 
 std::string EncodeCfgRecord(const CfgRecord& record) {
     std::string bytes;

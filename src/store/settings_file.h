@@ -67,6 +67,12 @@ std::string EncodeCfgRecord(const CfgRecord& record);
 // Nothing unless the bytes are exactly one record.
 std::optional<CfgRecord> DecodeCfgRecord(std::string_view bytes);
 
+// Opacity is the alpha byte of the ring's background colour, which the renderer reads as one
+// ARGB value: the three are set together.
+void SetOpacity(std::uint8_t opacity);
+// The minimised bar's default place: centred, at the foot of the screen.
+void PlaceMinBarAtDefault();
+
 // Reads the settings file into the settings variables, each value checked; a missing, short or
 // unreadable file gives way to a complete safety copy, which then becomes the settings file
 // again. False when neither can be used: the defaults stay and LoadAtStartup is true.

@@ -185,6 +185,9 @@ TEST_F(ItemBackupTest, PicturesAreWrittenOnlyIntoTheIconCacheFolder) {
         {14, false, "D:\\Other User\\VyrIcons\\pic.png", IconCachePath + "Restored 14.png"},
         {15, false, IconCachePath + "Restored 10.png", ""},  // a name in the folder stays, and is taken
         {16, true, IconCachePath + "fine.png", ""},
+        {17, false, IconCachePath + "CON.png", IconCachePath + "Restored 17.png"},  // a device, not a file
+        {18, true, IconCachePath + "com1 .png", IconCachePath + "Restored 18 Custom.png"},
+        {19, false, IconCachePath + "desktop.ini", IconCachePath + "Restored 19.png"},  // not a picture of ours
     };
     for (const Case& c : cases) (c.custom ? Items[c.item].CustomIcon : Items[c.item].IconFile).Set(c.path);
     std::string backup = Records();

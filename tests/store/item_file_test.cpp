@@ -7,6 +7,7 @@
 #include "platform/sim/sim.h"
 #include "platform/text.h"
 #include "platform/ui.h"
+#include "save_faults.h"
 #include "sim_fixture.h"
 #include "store/item_records.h"
 #include "store/record_codec.h"
@@ -268,33 +269,18 @@ TEST_F(ItemFileTest, ADamagedFileGivesWayToACompleteCopy) {
 
 // Whichever step of a save fails, the next start finds the old items or the new ones.
 TEST_F(ItemFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
-    for (sim::FileOp op : {sim::FileOp::Write, sim::FileOp::Copy, sim::FileOp::Delete}) {
-        for (int step = 1;; ++step) {
-            SetUp();
-            Items[4].Title.Set("old");
-            ASSERT_TRUE(SaveItems());
-            Items[4].Title.Set("new");
-            int before = sim::OperationCount(op);
-            sim::FailNth(op, step);
-            bool saved = SaveItems();
-            bool reached = sim::OperationCount(op) - before >= step;
-            sim::FailNth(op, 0);
-            if (!reached) {
-                EXPECT_TRUE(saved);
-                break;
-            }
-            EXPECT_FALSE(saved);
-            ASSERT_FALSE(sim::MessageBoxes().empty());
-            EXPECT_EQ(sim::MessageBoxes().back().text, "Writing icon file failed! ");
-            EXPECT_EQ(sim::MessageBoxes().back().caption, "VYR Zevarev");
-            EXPECT_EQ(sim::MessageBoxes().back().style, platform::kMbIconExclamation);
-
-            DimensionItemStore();
-            EXPECT_TRUE(LoadItems()) << "step " << step;
-            std::string title = Items[4].Title.Get();
-            EXPECT_TRUE(title == "old" || title == "new") << "step " << step << ": " << title;
-        }
-    }
+    auto prepare = [this] {
+        SetUp();
+        Items[4].Title.Set("old");
+        ASSERT_TRUE(SaveItems());
+        Items[4].Title.Set("new");
+    };
+    FailEachSaveStep(prepare, SaveItems, "Writing icon file failed! ", [](const std::string& step) {
+        DimensionItemStore();
+        EXPECT_TRUE(LoadItems()) << step;
+        std::string title = Items[4].Title.Get();
+        EXPECT_TRUE(title == "old" || title == "new") << step << ": " << title;
+    });
 }
 
 TEST_F(ItemFileTest, CachedPicturesAreDeletedButNotTheUserPicture) {

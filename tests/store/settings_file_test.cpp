@@ -5,6 +5,7 @@
 #include "byte_layout.h"
 #include "platform/sim/sim.h"
 #include "platform/ui.h"
+#include "save_faults.h"
 #include "sim_fixture.h"
 #include "store/registry_access.h"
 
@@ -249,32 +250,17 @@ TEST_F(SettingsFileTest, AMissingShortOrUnreadableFileGivesWayToACompleteCopy) {
 
 // Whichever step of a save fails, the next start finds the old settings or the new ones.
 TEST_F(SettingsFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
-    for (sim::FileOp op : {sim::FileOp::Write, sim::FileOp::Copy, sim::FileOp::Delete}) {
-        for (int step = 1;; ++step) {
-            SetUp();
-            NormalIconSize = 32;
-            ASSERT_TRUE(SaveSettings());
-            NormalIconSize = 40;
-            int before = sim::OperationCount(op);
-            sim::FailNth(op, step);
-            bool saved = SaveSettings();
-            bool reached = sim::OperationCount(op) - before >= step;
-            sim::FailNth(op, 0);
-            if (!reached) {
-                EXPECT_TRUE(saved);
-                break;
-            }
-            EXPECT_FALSE(saved);
-            ASSERT_FALSE(sim::MessageBoxes().empty());
-            EXPECT_EQ(sim::MessageBoxes().back().text, "Writing configuration file failed! ");
-            EXPECT_EQ(sim::MessageBoxes().back().caption, "VYR Zevarev");
-            EXPECT_EQ(sim::MessageBoxes().back().style, platform::kMbIconExclamation);
-
-            InitData(true, false, false);
-            EXPECT_TRUE(LoadSettings()) << "step " << step;
-            EXPECT_TRUE(NormalIconSize == 32 || NormalIconSize == 40) << "step " << step << ": " << NormalIconSize;
-        }
-    }
+    auto prepare = [this] {
+        SetUp();
+        NormalIconSize = 32;
+        ASSERT_TRUE(SaveSettings());
+        NormalIconSize = 40;
+    };
+    FailEachSaveStep(prepare, SaveSettings, "Writing configuration file failed! ", [](const std::string& step) {
+        InitData(true, false, false);
+        EXPECT_TRUE(LoadSettings()) << step;
+        EXPECT_TRUE(NormalIconSize == 32 || NormalIconSize == 40) << step << ": " << NormalIconSize;
+    });
 }
 
 TEST_F(SettingsFileTest, TheFirstRunMarkIsTestedAndCleared) {
