@@ -8,7 +8,6 @@
 #include "platform/icons.h"
 #include "store/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
 #include "store/text.h"
 
 namespace vyr {
@@ -75,12 +74,7 @@ platform::Image LoadSkinResource(int skin) {
 // The centre ring picture decides the centre square.
 void PlaceCentreSquare(int size) {
     CentreIconSize = size;
-    SlotRect& centre = SlotGeometry[0];
-    centre.ZoomSize = size;
-    centre.ZoomX = RoundToInt(CentreX - size / 2.0);
-    centre.ZoomY = RoundToInt(CentreY - size / 2.0);
-    centre.LabelX = CentreX;
-    centre.LabelY = RoundToInt(CentreY + size / 2.0);
+    ComputeCentreGeometry();
 }
 
 void LoadSkins() {
