@@ -181,7 +181,8 @@ void RebuildItemIcon(int item) {
     const std::string link = TrimNull(data.Link.Get());
     std::string checked = link;
     if (!PathExists(checked, false)) return SetSysIcon(item, "Problem.png");
-    if (TrimNull(data.IconFile.Get()).empty()) data.IconFile.Set(NewCacheIconPath());
+    // The item file names this path; an extracted picture is only ever written inside the cache.
+    if (!InIconCache(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
     LastClassifiedItem = item;
     ShortcutInfo = BlankShortcutInfo;
 

@@ -187,4 +187,22 @@ TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
     EXPECT_EQ(data.ImageIndex, item) << "the last case borrows the file picture by its own number";
 }
 
+TEST_F(ImageHandlingTest, RebuildingWritesOnlyInsideTheIconCacheWhateverTheItemNames) {
+    const std::string program = "C:\\Program Files\\Fixture\\tool.exe";
+    ASSERT_TRUE(sim::WriteFile(program, pictures::HostFixture("icons.dll")));
+    ASSERT_TRUE(sim::WriteFile("C:\\Docs\\thesis.doc", "years of work"));
+    vyr::ItemData& data = Items[item];
+    for (const char* named : {"C:\\Docs\\thesis.doc", "C:\\Windows\\new.png", "SYSICONS"}) {
+        std::string path = named == std::string("SYSICONS") ? vyr::SysIconPath + "Problem.png" : named;
+        data.Link.Set(program);
+        data.IconFile.Set(path);
+        vyr::RebuildItemIcon(item);
+        EXPECT_EQ(data.IconFile.Get().rfind(vyr::IconCachePath, 0), 0u) << named;
+        EXPECT_EQ(pictures::Read(data.IconFile.Get()).width, 256) << named;
+    }
+    EXPECT_EQ(sim::ReadFile("C:\\Docs\\thesis.doc"), "years of work");
+    EXPECT_FALSE(sim::Exists("C:\\Windows\\new.png"));
+    EXPECT_FALSE(sim::Exists(vyr::SysIconPath + "Problem.png"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "contract.h"
 #include "platform/graphics.h"
@@ -160,6 +161,47 @@ TEST(IconsContract, IconGroupsOfAModuleLoadedAsData) {
     ASSERT_TRUE(group);
     EXPECT_EQ(group->size(), 6u + 2 * 14u);
     EXPECT_FALSE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {999, {}}));
+}
+
+// Where a PE file stores the size of the first language of resource (type, id): the walk from
+// the resource directory of the section that holds it down to the data entry.
+std::size_t ResourceSizeField(const std::string& pe, std::uint32_t type, std::uint32_t id) {
+    auto u16 = [&](std::size_t at) -> std::uint32_t {
+        return static_cast<unsigned char>(pe.at(at)) | static_cast<unsigned char>(pe.at(at + 1)) << 8;
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::size_t nt = u32(0x3C), optional = nt + 24;
+    std::uint32_t rsrcRva = u32(optional + 96 + 2 * 8);
+    std::size_t rsrc = 0;
+    for (std::size_t i = 0, table = optional + u16(nt + 20); i < u16(nt + 6); ++i) {
+        std::size_t section = table + i * 40;
+        std::uint32_t va = u32(section + 12), size = u32(section + 16), raw = u32(section + 20);
+        if (rsrcRva >= va && rsrcRva < va + size) rsrc = raw + (rsrcRva - va);
+    }
+    auto child = [&](std::size_t directory, std::optional<std::uint32_t> name) -> std::size_t {
+        std::size_t count = u16(directory + 12) + u16(directory + 14);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t entry = directory + 16 + 8 * i;
+            if (!name || u32(entry) == *name) return rsrc + (u32(entry + 4) & 0x7FFFFFFFu);
+        }
+        return 0;
+    };
+    std::size_t names = child(rsrc, type), languages = names ? child(names, id) : 0;
+    std::size_t data = languages ? child(languages, std::nullopt) : 0;
+    return data ? data + 4 : 0;
+}
+
+TEST(IconsContract, AResourceThatClaimsMoreBytesThanTheFileHoldsIsNotRead) {
+    contract::ScratchFolder scratch;
+    std::string pe = HostFile("icons.dll");
+    std::size_t sizeField = ResourceSizeField(pe, platform::kResourceGroupIcon, 102);
+    ASSERT_NE(sizeField, 0u);
+    for (int i = 0; i < 4; ++i) pe[sizeField + i] = "\x00\x00\xF0\x00"[i];  // 15 MiB
+    ASSERT_TRUE(platform::WriteWholeFile(scratch.path() + "damaged.dll", pe));
+    platform::Module module = platform::LoadModuleAsData(scratch.path() + "damaged.dll");
+    if (!module) return;  // a loader that refuses the file outright is as good
+    EXPECT_FALSE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {102, {}}));
+    EXPECT_TRUE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {101, {}}));
 }
 
 TEST(IconsContract, IconImagesBecomeBitmapsWithTheirTransparency) {
