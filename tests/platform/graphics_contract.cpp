@@ -62,6 +62,27 @@ TEST(GraphicsContract, HighQualityScalingKeepsFlatAreasAndTheRequestedSize) {
     EXPECT_TRUE(Near(At(target, 11, 11), kWhite));
 }
 
+TEST(GraphicsContract, ScalingAnOpaquePictureKeepsItOpaqueToItsEdges) {
+    // Pixels beyond the picture repeat its edge rather than blending in transparency: an icon drawn
+    // larger keeps a hard outline, with and without a fade.
+    platform::ColorMatrix identity{};
+    for (int i = 0; i < 5; ++i) identity[i][i] = 1.0f;
+    platform::Attributes plain = platform::CreateColorMatrixAttributes(identity);
+    for (const platform::AttributesObject* attributes : {static_cast<const platform::AttributesObject*>(nullptr),
+                                                          static_cast<const platform::AttributesObject*>(plain.get())}) {
+        Image source = Solid(16, 16, kRed);
+        Image target = platform::CreateBitmap(48, 48);
+        ASSERT_TRUE(source && target);
+        {
+            platform::Graphics graphics = platform::GraphicsOnImage(*target);
+            platform::SetInterpolationMode(*graphics, platform::kInterpolationHighQualityBicubic);
+            platform::DrawImageRect(*graphics, *source, {0, 0, 48, 48}, {0, 0, 16, 16}, attributes);
+        }
+        for (auto [x, y] : {std::pair{0, 0}, {0, 24}, {47, 47}, {24, 47}})
+            EXPECT_TRUE(Near(At(target, x, y), kRed)) << x << "," << y << (attributes ? " with attributes" : "");
+    }
+}
+
 TEST(GraphicsContract, AFadeMatrixScalesAlphaOnly) {
     Image source = Solid(8, 8, kRed);
     Image target = platform::CreateBitmap(8, 8);
@@ -257,3 +278,4 @@ TEST(IconsContract, TheShellGivesIconsForExistingFilesOnly) {
 }
 
 }  // namespace
+
