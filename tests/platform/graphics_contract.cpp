@@ -1,4 +1,5 @@
 // The pixel results both imaging backends must agree on, within a small tolerance.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -16,13 +17,19 @@ constexpr std::uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF00
 
 int Channel(std::uint32_t argb, int shift) { return static_cast<int>(argb >> shift & 0xFF); }
 
+std::string Hex(std::uint32_t argb) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(argb));
+    return text;
+}
+
 // Every channel within `tolerance`; colour channels only compared where the pixel is visible.
 ::testing::AssertionResult Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 3) {
     bool visible = Channel(expected, 24) > 8;
     for (int shift : {24, 16, 8, 0}) {
         if (shift != 24 && !visible) continue;
         if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not near 0x" << expected;
+            return ::testing::AssertionFailure() << Hex(actual) << " is not near " << Hex(expected);
     }
     return ::testing::AssertionSuccess();
 }
@@ -243,6 +250,10 @@ TEST(IconsContract, IconImagesBecomeBitmapsWithTheirTransparency) {
     EXPECT_EQ(platform::ImageWidth(*bitmap), 16);
     EXPECT_TRUE(Near(At(bitmap, 8, 8), 0x80FF0000u));
     EXPECT_FALSE(platform::IconFromResourceBytes("broken", 0, 0));
+    // A header that claims more rows than the bytes hold.
+    std::string claimsMore = image;
+    put32(claimsMore, 4, 4096), put32(claimsMore, 8, 8192);
+    EXPECT_FALSE(platform::IconFromResourceBytes(claimsMore, 0, 0));
 }
 
 TEST(IconsContract, AnIconFileDecodesAsAnImage) {
