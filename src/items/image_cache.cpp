@@ -1,6 +1,7 @@
 #include "items/image_cache.h"
 
 #include <string>
+#include <utility>
 
 #include "dock/geometry.h"
 #include "items/image_handling.h"
@@ -42,7 +43,7 @@ void EnsureTables() {
 void Store(platform::Image bitmap, CacheColumn& column, int sizeClass, bool keepAsImage) {
     if (!bitmap) return;
     if (keepAsImage) {
-        column.Master = platform::CloneImage(*bitmap);
+        column.Master = std::move(bitmap);  // already a fresh ARGB bitmap of its own
     } else if (sizeClass >= 1 && sizeClass < kSizeClassCount) {
         platform::GraphicsObject* target = CacheTarget();
         column.Scaled[sizeClass] = target ? platform::CreateCachedBitmap(*bitmap, *target) : nullptr;
