@@ -1,10 +1,12 @@
-// Feeds arbitrary bytes to the icon-file and icon-group readers as a dropped file would, and
-// touches every byte they hand back, so that a read outside the data shows under the sanitizers.
+// Feeds arbitrary bytes to the icon-file and icon-group readers as a dropped file would, and to
+// the simulated desktop's reader of program resources, and touches every byte they hand back, so
+// that a read outside the data shows under the sanitizers. Seed it with the PE test fixtures.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "items/icon_directory.h"
+#include "platform/sim/pe_resources.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -30,5 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (*position >= entries->size()) __builtin_trap();
         }
     }
+    for (const sim::pe::ResourceId& name : sim::pe::ResourceNames(bytes, {sim::pe::kTypeGroupIcon, {}}))
+        if (auto group = sim::pe::FindResource(bytes, {sim::pe::kTypeGroupIcon, {}}, name))
+            for (char c : *group) sum = sum + static_cast<unsigned char>(c);
     return 0;
 }

@@ -53,9 +53,11 @@ int ShownSlots() { return IconQuantity < 0 ? 0 : IconQuantity > 36 ? 36 : IconQu
 
 void ComputeSlotGeometry() {
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
-    SlotGeometry[0] = CentreRect();
+    ComputeCentreGeometry();
     for (int slot = 1; slot <= ShownSlots(); ++slot) SlotGeometry[slot] = RingRect(slot);
 }
+
+void ComputeCentreGeometry() { SlotGeometry[0] = CentreRect(); }
 
 void LayoutDock(LayoutThen then) {
     ComputeSlotGeometry();

@@ -24,6 +24,8 @@ enum class LayoutThen { DockNormal = 0, DockSizeChange = 1, RebuildMagnifiedClas
 // Recomputes CacheSizes and the slot geometry from the settings; evaluated only here, never per
 // frame.
 void ComputeSlotGeometry();
+// Entry 0 alone, after the centre ring picture set CentreIconSize.
+void ComputeCentreGeometry();
 void LayoutDock(LayoutThen then);
 
 // The first of slots 0..IconQuantity whose normal square holds the point, else -1. The left edge

@@ -17,14 +17,24 @@ std::uint32_t Dword(std::string_view bytes, std::size_t at) {
     return Word(bytes, at) | static_cast<std::uint32_t>(Word(bytes, at + 2)) << 16;
 }
 
-// The fields both layouts share, up to and including the image size.
-IconEntry CommonFields(std::string_view bytes, std::size_t at) {
-    IconEntry entry;
-    entry.width = Byte(bytes, at);
-    entry.height = Byte(bytes, at + 1);
-    entry.bitsPerPixel = Word(bytes, at + 6);
-    entry.imageSize = Dword(bytes, at + 8);
-    return entry;
+// The two layouts share their fields up to the image size and differ only in what follows it:
+// an icon file's image offset, an icon group's resource number. The caller has checked that
+// `count` entries fit.
+std::vector<IconEntry> ReadEntries(std::string_view bytes, std::size_t count, std::size_t entrySize) {
+    std::vector<IconEntry> entries(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t at = kHeaderSize + i * entrySize;
+        IconEntry& entry = entries[i];
+        entry.width = Byte(bytes, at);
+        entry.height = Byte(bytes, at + 1);
+        entry.bitsPerPixel = Word(bytes, at + 6);
+        entry.imageSize = Dword(bytes, at + 8);
+        if (entrySize == kFileEntrySize)
+            entry.imageOffset = Dword(bytes, at + 12);
+        else
+            entry.resourceNumber = Word(bytes, at + 12);
+    }
+    return entries;
 }
 
 }  // namespace
@@ -39,14 +49,7 @@ std::optional<std::vector<IconEntry>> ReadIconFileDirectory(std::string_view fil
     if (file.size() < kHeaderSize || Word(file, 0) != 0 || Word(file, 2) != 1) return std::nullopt;
     std::size_t count = Word(file, 4);
     if (count == 0 || kHeaderSize + count * kFileEntrySize > file.size()) return std::nullopt;
-    std::vector<IconEntry> entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t at = kHeaderSize + i * kFileEntrySize;
-        IconEntry entry = CommonFields(file, at);
-        entry.imageOffset = Dword(file, at + 12);
-        entries.push_back(entry);
-    }
-    return entries;
+    return ReadEntries(file, count, kFileEntrySize);
 }
 
 std::optional<std::string_view> IconFileImage(std::string_view file, const IconEntry& entry) {
@@ -75,15 +78,7 @@ std::optional<std::size_t> ChooseIconFileEntry(std::string_view file, const std:
 
 std::optional<std::vector<IconEntry>> ReadIconGroup(std::string_view group) {
     if (group.size() < kMinGroupSize) return std::nullopt;
-    std::size_t count = (group.size() - kHeaderSize) / kGroupEntrySize;
-    std::vector<IconEntry> entries;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t at = kHeaderSize + i * kGroupEntrySize;
-        IconEntry entry = CommonFields(group, at);
-        entry.resourceNumber = Word(group, at + 12);
-        entries.push_back(entry);
-    }
-    return entries;
+    return ReadEntries(group, (group.size() - kHeaderSize) / kGroupEntrySize, kGroupEntrySize);
 }
 
 std::optional<std::size_t> ChooseIconGroupEntry(const std::vector<IconEntry>& entries) {

@@ -1,6 +1,7 @@
 #include "items/image_cache.h"
 
 #include <string>
+#include <utility>
 
 #include "dock/geometry.h"
 #include "items/image_handling.h"
@@ -8,7 +9,6 @@
 #include "platform/icons.h"
 #include "store/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
 #include "store/text.h"
 
 namespace vyr {
@@ -43,7 +43,7 @@ void EnsureTables() {
 void Store(platform::Image bitmap, CacheColumn& column, int sizeClass, bool keepAsImage) {
     if (!bitmap) return;
     if (keepAsImage) {
-        column.Master = platform::CloneImage(*bitmap);
+        column.Master = std::move(bitmap);  // already a fresh ARGB bitmap of its own
     } else if (sizeClass >= 1 && sizeClass < kSizeClassCount) {
         platform::GraphicsObject* target = CacheTarget();
         column.Scaled[sizeClass] = target ? platform::CreateCachedBitmap(*bitmap, *target) : nullptr;
@@ -75,12 +75,7 @@ platform::Image LoadSkinResource(int skin) {
 // The centre ring picture decides the centre square.
 void PlaceCentreSquare(int size) {
     CentreIconSize = size;
-    SlotRect& centre = SlotGeometry[0];
-    centre.ZoomSize = size;
-    centre.ZoomX = RoundToInt(CentreX - size / 2.0);
-    centre.ZoomY = RoundToInt(CentreY - size / 2.0);
-    centre.LabelX = CentreX;
-    centre.LabelY = RoundToInt(CentreY + size / 2.0);
+    ComputeCentreGeometry();
 }
 
 void LoadSkins() {

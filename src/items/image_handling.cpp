@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "items/associations.h"
+#include "items/display_name.h"
 #include "items/icon_directory.h"
 #include "items/shortcut_info.h"
 #include "platform/files.h"
@@ -15,20 +16,8 @@ namespace vyr {
 
 namespace {
 
-bool FileExists(const std::string& path) { return platform::FileAttributes(path) != platform::kInvalidFileAttributes; }
-
 void RemoveExisting(const std::string& path) {
-    if (FileExists(path)) platform::RemoveFile(path);
-}
-
-std::string UpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-bool EndsWith(const std::string& text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+    if (PathIsPresent(path)) platform::RemoveFile(path);
 }
 
 // The trimmed IconFile of an item, written back trimmed; empty for an item that does not exist.
@@ -82,8 +71,8 @@ std::string Extension(const std::string& path) {
 void RebuildShortcutIcon(int item, const std::string& link, const std::string& extension) {
     if (extension == ".URL") LoadShortcutInfo(link);
     std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
-    bool written = EndsWith(UpperAscii(iconFile), ".ICO") ? ConvertIconFile(iconFile, ItemIconFile(item))
-                                                          : ExtractItemIcon(kExtractShortcut, {}, 0);
+    bool written = EndsWithNoCase(iconFile, ".ICO") ? ConvertIconFile(iconFile, ItemIconFile(item))
+                                                    : ExtractItemIcon(kExtractShortcut, {}, 0);
     if (!written) SetSysIcon(item, "Problem.png");
 }
 
@@ -100,16 +89,14 @@ void RebuildDocumentIcon(int item, const std::string& link, const std::string& e
     std::string iconFile;
     std::int32_t iconIndex = 0;
     LookUpAssociatedIcon(extension, iconFile, iconIndex);
-    bool written = false;
-    if (!PathExists(iconFile, true))
-        written = ExtractItemIcon(kExtractInstaller, link, item);
-    else if (EndsWith(UpperAscii(iconFile), ".ICO"))
+    bool associated = PathExists(iconFile, true);
+    if (associated && EndsWithNoCase(iconFile, ".ICO"))
         return void(LoadAndSavePng(iconFile, ItemIconFile(item), false, 0, 0));
-    else
-        written = ExtractItemIcon(kExtractAssociated, iconFile, iconIndex);
-    if (written) return;
-    // FIXME: the title also goes back to the name derived from the path once classification
-    // provides that rule.
+    if (associated ? ExtractItemIcon(kExtractAssociated, iconFile, iconIndex)
+                   : ExtractItemIcon(kExtractInstaller, link, item))
+        return;
+    // Only a failed association renames the item; the shell's own icon failing leaves the title.
+    if (associated) Items[item].Title.Set(DisplayNameFromPath(link, false));
     Items[item].ImageIndex = item;
     SetSysIcon(item, "File.png");
 }
@@ -184,7 +171,7 @@ bool LoadAndSavePng(const std::string& source, const std::string& destination, b
 std::string NewCacheIconPath() {
     for (int n = 0;; ++n) {
         std::string candidate = IconCachePath + std::to_string(n) + ".png";
-        if (!FileExists(candidate)) return candidate;
+        if (!PathIsPresent(candidate)) return candidate;
     }
 }
 
@@ -194,7 +181,8 @@ void RebuildItemIcon(int item) {
     const std::string link = TrimNull(data.Link.Get());
     std::string checked = link;
     if (!PathExists(checked, false)) return SetSysIcon(item, "Problem.png");
-    if (TrimNull(data.IconFile.Get()).empty()) data.IconFile.Set(NewCacheIconPath());
+    // The item file names this path; an extracted picture is only ever written inside the cache.
+    if (!InIconCache(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
     LastClassifiedItem = item;
     ShortcutInfo = BlankShortcutInfo;
 
@@ -204,9 +192,8 @@ void RebuildItemIcon(int item) {
     if (extension == ".LNK") {
         LoadShortcutInfo(link);
         std::string target = TrimNull(ShortcutInfo.Target.Get());
-        std::string upperTarget = UpperAscii(target);
         std::string shortcutIcon = ShortcutInfo.IconFile.Get();
-        if (!EndsWith(upperTarget, ".EXE") && !EndsWith(upperTarget, ".SCR") && !PathExists(shortcutIcon, false)) {
+        if (!EndsWithNoCase(target, ".EXE") && !EndsWithNoCase(target, ".SCR") && !PathExists(shortcutIcon, false)) {
             path = target;
             extension = Extension(target);
         }

@@ -71,7 +71,8 @@ struct RectF {
     float x = 0, y = 0, width = 0, height = 0;
 };
 // Draws the source rectangle of the image into the destination rectangle (pixel units) with the
-// graphics' interpolation and compositing mode, through the attributes when given.
+// graphics' interpolation and compositing mode, through the attributes when given. Scaling
+// repeats the image's edge pixels beyond it, so an opaque picture stays opaque to its edges.
 void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF destination, RectF source,
                    const AttributesObject* attributes);
 void FillRectangle(GraphicsObject& graphics, const BrushObject& brush, int x, int y, int width, int height);

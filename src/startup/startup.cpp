@@ -86,7 +86,8 @@ void RecheckItemIcons() {
         item.CustomIcon.Set(custom);
         item.IconFile.Set(icon);
         // An empty record has no picture to lose; rebuilding would only fill it with a fallback.
-        if (!present && item.Kind != kKindEmpty) RebuildItemIcon(number);
+        // The centre's picture is the user's or the logo, never one made from a link.
+        if (!present && item.Kind != kKindEmpty && item.Kind != kKindCentre) RebuildItemIcon(number);
     };
     for (int item = 0; item <= kLastSlot && IsValidItem(item); ++item) recheck(item);
     for (int item = kFirstPoolItem; item <= kLastItem && IsValidItem(item); ++item) recheck(item);

@@ -66,9 +66,7 @@ namespace {
 // Only pictures the program made for an item are removed: an item file names these paths, and
 // it must never make the program delete a file of its own choosing.
 void DeleteCachedPicture(const std::string& path) {
-    if (path.empty() || IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return;
-    if (path.find("..") != std::string::npos) return;
-    platform::RemoveFile(path);
+    if (InIconCache(path)) platform::RemoveFile(path);
 }
 
 void ReleaseImages(int item) {
@@ -76,6 +74,11 @@ void ReleaseImages(int item) {
 }
 
 }  // namespace
+
+bool InIconCache(const std::string& path) {
+    return !path.empty() && !IconCachePath.empty() && StartsWithNoCase(path, IconCachePath) &&
+           path.find("..") == std::string::npos;
+}
 
 void DeleteItem(int item) {
     if (!IsValidItem(item)) return;

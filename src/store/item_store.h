@@ -120,6 +120,9 @@ bool IsSlot(int item);
 int FindFreeItem(bool forSlot);
 void DeleteItem(int item);
 void ResetCustomIcon(int item);
+// A picture the program made for an item: a file inside the icon cache folder. Only such paths
+// are ever deleted or written because an item names them.
+bool InIconCache(const std::string& path);
 // Appends an item to a slot's list; false (nothing changed) when the list has no room left.
 bool AppendMember(int slot, int item);
 bool IsFull(int slot);

@@ -155,6 +155,7 @@ TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
         const char* link;
         const char* sysIcon;  // empty: a picture of its own, `side` pixels wide
         int side;
+        const char* title = "Kept";
     };
     const Case cases[] = {
         {"C:\\gone\\tool.exe", "Problem.png", 0},
@@ -165,14 +166,16 @@ TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
         {"C:\\Docs", "Folder.png", 0},
         {"C:\\Docs\\picture.pic", "", 32},        // the associated icon
         {"C:\\Docs\\notes.txt", "", 32},          // no association: the shell's icon of the file
-        {"C:\\Docs\\sheet.tab", "File.png", 0},    // an association that yields nothing
+        {"C:\\Docs\\sheet.tab", "File.png", 0, "sheet.tab"},  // an association that yields nothing
     };
     vyr::ItemData& data = Items[item];
     for (const Case& c : cases) {
         data.Link.Set(c.link);
         data.IconFile.Set("");
         data.ImageIndex = 0;
+        data.Title.Set("Kept");
         vyr::RebuildItemIcon(item);
+        EXPECT_EQ(data.Title.Get(), c.title) << c.link;
         std::string picture = data.IconFile.Get();
         if (*c.sysIcon) {
             EXPECT_EQ(picture, vyr::SysIconPath + c.sysIcon) << c.link;
@@ -182,6 +185,24 @@ TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {
         }
     }
     EXPECT_EQ(data.ImageIndex, item) << "the last case borrows the file picture by its own number";
+}
+
+TEST_F(ImageHandlingTest, RebuildingWritesOnlyInsideTheIconCacheWhateverTheItemNames) {
+    const std::string program = "C:\\Program Files\\Fixture\\tool.exe";
+    ASSERT_TRUE(sim::WriteFile(program, pictures::HostFixture("icons.dll")));
+    ASSERT_TRUE(sim::WriteFile("C:\\Docs\\thesis.doc", "years of work"));
+    vyr::ItemData& data = Items[item];
+    for (const char* named : {"C:\\Docs\\thesis.doc", "C:\\Windows\\new.png", "SYSICONS"}) {
+        std::string path = named == std::string("SYSICONS") ? vyr::SysIconPath + "Problem.png" : named;
+        data.Link.Set(program);
+        data.IconFile.Set(path);
+        vyr::RebuildItemIcon(item);
+        EXPECT_EQ(data.IconFile.Get().rfind(vyr::IconCachePath, 0), 0u) << named;
+        EXPECT_EQ(pictures::Read(data.IconFile.Get()).width, 256) << named;
+    }
+    EXPECT_EQ(sim::ReadFile("C:\\Docs\\thesis.doc"), "years of work");
+    EXPECT_FALSE(sim::Exists("C:\\Windows\\new.png"));
+    EXPECT_FALSE(sim::Exists(vyr::SysIconPath + "Problem.png"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The pixel results both imaging backends must agree on, within a small tolerance.
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "contract.h"
 #include "platform/graphics.h"
@@ -15,13 +17,19 @@ constexpr std::uint32_t kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF00
 
 int Channel(std::uint32_t argb, int shift) { return static_cast<int>(argb >> shift & 0xFF); }
 
+std::string Hex(std::uint32_t argb) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(argb));
+    return text;
+}
+
 // Every channel within `tolerance`; colour channels only compared where the pixel is visible.
 ::testing::AssertionResult Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 3) {
     bool visible = Channel(expected, 24) > 8;
     for (int shift : {24, 16, 8, 0}) {
         if (shift != 24 && !visible) continue;
         if (std::abs(Channel(actual, shift) - Channel(expected, shift)) > tolerance)
-            return ::testing::AssertionFailure() << std::hex << "0x" << actual << " is not near 0x" << expected;
+            return ::testing::AssertionFailure() << Hex(actual) << " is not near " << Hex(expected);
     }
     return ::testing::AssertionSuccess();
 }
@@ -59,6 +67,27 @@ TEST(GraphicsContract, HighQualityScalingKeepsFlatAreasAndTheRequestedSize) {
     EXPECT_TRUE(Near(At(target, 11, 4), kGreen));
     EXPECT_TRUE(Near(At(target, 4, 11), kBlue));
     EXPECT_TRUE(Near(At(target, 11, 11), kWhite));
+}
+
+TEST(GraphicsContract, ScalingAnOpaquePictureKeepsItOpaqueToItsEdges) {
+    // Pixels beyond the picture repeat its edge rather than blending in transparency: an icon drawn
+    // larger keeps a hard outline, with and without a fade.
+    platform::ColorMatrix identity{};
+    for (int i = 0; i < 5; ++i) identity[i][i] = 1.0f;
+    platform::Attributes plain = platform::CreateColorMatrixAttributes(identity);
+    for (const platform::AttributesObject* attributes : {static_cast<const platform::AttributesObject*>(nullptr),
+                                                          static_cast<const platform::AttributesObject*>(plain.get())}) {
+        Image source = Solid(16, 16, kRed);
+        Image target = platform::CreateBitmap(48, 48);
+        ASSERT_TRUE(source && target);
+        {
+            platform::Graphics graphics = platform::GraphicsOnImage(*target);
+            platform::SetInterpolationMode(*graphics, platform::kInterpolationHighQualityBicubic);
+            platform::DrawImageRect(*graphics, *source, {0, 0, 48, 48}, {0, 0, 16, 16}, attributes);
+        }
+        for (auto [x, y] : {std::pair{0, 0}, {0, 24}, {47, 47}, {24, 47}})
+            EXPECT_TRUE(Near(At(target, x, y), kRed)) << x << "," << y << (attributes ? " with attributes" : "");
+    }
 }
 
 TEST(GraphicsContract, AFadeMatrixScalesAlphaOnly) {
@@ -162,6 +191,47 @@ TEST(IconsContract, IconGroupsOfAModuleLoadedAsData) {
     EXPECT_FALSE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {999, {}}));
 }
 
+// Where a PE file stores the size of the first language of resource (type, id): the walk from
+// the resource directory of the section that holds it down to the data entry.
+std::size_t ResourceSizeField(const std::string& pe, std::uint32_t type, std::uint32_t id) {
+    auto u16 = [&](std::size_t at) -> std::uint32_t {
+        return static_cast<unsigned char>(pe.at(at)) | static_cast<unsigned char>(pe.at(at + 1)) << 8;
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::size_t nt = u32(0x3C), optional = nt + 24;
+    std::uint32_t rsrcRva = u32(optional + 96 + 2 * 8);
+    std::size_t rsrc = 0;
+    for (std::size_t i = 0, table = optional + u16(nt + 20); i < u16(nt + 6); ++i) {
+        std::size_t section = table + i * 40;
+        std::uint32_t va = u32(section + 12), size = u32(section + 16), raw = u32(section + 20);
+        if (rsrcRva >= va && rsrcRva < va + size) rsrc = raw + (rsrcRva - va);
+    }
+    auto child = [&](std::size_t directory, std::optional<std::uint32_t> name) -> std::size_t {
+        std::size_t count = u16(directory + 12) + u16(directory + 14);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::size_t entry = directory + 16 + 8 * i;
+            if (!name || u32(entry) == *name) return rsrc + (u32(entry + 4) & 0x7FFFFFFFu);
+        }
+        return 0;
+    };
+    std::size_t names = child(rsrc, type), languages = names ? child(names, id) : 0;
+    std::size_t data = languages ? child(languages, std::nullopt) : 0;
+    return data ? data + 4 : 0;
+}
+
+TEST(IconsContract, AResourceThatClaimsMoreBytesThanTheFileHoldsIsNotRead) {
+    contract::ScratchFolder scratch;
+    std::string pe = HostFile("icons.dll");
+    std::size_t sizeField = ResourceSizeField(pe, platform::kResourceGroupIcon, 102);
+    ASSERT_NE(sizeField, 0u);
+    for (int i = 0; i < 4; ++i) pe[sizeField + i] = "\x00\x00\xF0\x00"[i];  // 15 MiB
+    ASSERT_TRUE(platform::WriteWholeFile(scratch.path() + "damaged.dll", pe));
+    platform::Module module = platform::LoadModuleAsData(scratch.path() + "damaged.dll");
+    if (!module) return;  // a loader that refuses the file outright is as good
+    EXPECT_FALSE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {102, {}}));
+    EXPECT_TRUE(platform::ReadResource(*module, {platform::kResourceGroupIcon, {}}, {101, {}}));
+}
+
 TEST(IconsContract, IconImagesBecomeBitmapsWithTheirTransparency) {
     // A 32-bit image carries its alpha; its mask is ignored.
     std::string header(40, '\0');
@@ -180,6 +250,10 @@ TEST(IconsContract, IconImagesBecomeBitmapsWithTheirTransparency) {
     EXPECT_EQ(platform::ImageWidth(*bitmap), 16);
     EXPECT_TRUE(Near(At(bitmap, 8, 8), 0x80FF0000u));
     EXPECT_FALSE(platform::IconFromResourceBytes("broken", 0, 0));
+    // A header that claims more rows than the bytes hold.
+    std::string claimsMore = image;
+    put32(claimsMore, 4, 4096), put32(claimsMore, 8, 8192);
+    EXPECT_FALSE(platform::IconFromResourceBytes(claimsMore, 0, 0));
 }
 
 TEST(IconsContract, AnIconFileDecodesAsAnImage) {
@@ -215,3 +289,4 @@ TEST(IconsContract, TheShellGivesIconsForExistingFilesOnly) {
 }
 
 }  // namespace
+

@@ -75,11 +75,13 @@ TEST_F(StoredFilesTest, RecheckingIconsStoresBothPathsTrimmed) {
     Items[131].Kind = kKindGroupMember;  // a member whose picture and link are both gone
     Items[131].Link.Set("C:\\gone.exe");
     Items[131].IconFile.Set(IconCachePath + "gone.png");
+    Items[0].Kind = kKindCentre;  // no user picture
     ASSERT_TRUE(SaveItems());
     ReloadAll(false, false, true);
     EXPECT_EQ(Items[130].IconFile.Raw(), u"C:\\a.png" + std::u16string(247, u' '));
     EXPECT_EQ(Items[130].CustomIcon.Raw(), std::u16string(255, u' '));
     EXPECT_EQ(Items[131].IconFile.Get(), SysIconPath + "Problem.png") << "the picture is made again";
+    EXPECT_EQ(Items[0].IconFile.Get(), "") << "the centre keeps showing the logo";
 }
 
 }  // namespace

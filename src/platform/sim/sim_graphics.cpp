@@ -212,6 +212,8 @@ void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF des
                             : graphics.interpolation == kInterpolationHighQualityBicubic ? CAIRO_FILTER_GOOD
                                                                                           : CAIRO_FILTER_BILINEAR;
     cairo_pattern_set_filter(cairo_get_source(cr), filter);
+    // Samples beyond the picture repeat its edge, as the imaging library's flipped-tile wrap does.
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
     cairo_set_operator(cr, Operator(graphics));
     if (alpha < 1.0)
         cairo_paint_with_alpha(cr, alpha);

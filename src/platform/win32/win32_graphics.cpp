@@ -12,6 +12,7 @@ namespace platform {
 
 struct GraphicsObject {
     Gdiplus::Graphics* graphics = nullptr;
+    Gdiplus::ImageAttributes edges;  // for draws without attributes of their own
 };
 struct CachedBitmapObject {
     Gdiplus::CachedBitmap* bitmap = nullptr;
@@ -50,6 +51,10 @@ void EnsureGdiplusStarted() {
 }
 
 namespace {
+
+// Scaling samples beyond the picture; the default wrap blends in transparency there, which gives
+// every enlarged picture a faded outline. Flipped tiles repeat the edge instead.
+void RepeatEdges(Gdiplus::ImageAttributes& attributes) { attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY); }
 
 Image Adopt(Gdiplus::Bitmap* bitmap) {
     if (!bitmap) return nullptr;
@@ -176,7 +181,9 @@ Graphics GraphicsOnImage(ImageObject& image) {
         delete graphics;
         return nullptr;
     }
-    return Graphics(new GraphicsObject{graphics});
+    Graphics result(new GraphicsObject{graphics});
+    RepeatEdges(result->edges);
+    return result;
 }
 
 void SetInterpolationMode(GraphicsObject& graphics, int mode) {
@@ -193,7 +200,7 @@ void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF des
                    const AttributesObject* attributes) {
     graphics.graphics->DrawImage(image.bitmap, Gdiplus::RectF(destination.x, destination.y, destination.width, destination.height),
                                  source.x, source.y, source.width, source.height, Gdiplus::UnitPixel,
-                                 attributes ? &attributes->attributes : nullptr);
+                                 attributes ? &attributes->attributes : &graphics.edges);
 }
 
 void FillRectangle(GraphicsObject& graphics, const BrushObject& brush, int x, int y, int width, int height) {
@@ -223,6 +230,7 @@ Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix) {
         for (int column = 0; column < 5; ++column) colours.m[row][column] = matrix[row][column];
     Attributes attributes(new AttributesObject);
     attributes->attributes.SetColorMatrix(&colours, Gdiplus::ColorMatrixFlagsDefault, Gdiplus::ColorAdjustTypeBitmap);
+    RepeatEdges(attributes->attributes);
     return attributes;
 }
 

@@ -4,6 +4,7 @@
 
 #include <shellapi.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/icons.h"
@@ -85,13 +86,34 @@ struct Id {
     }
 };
 
+// The loader takes a resource's size from the file's directory without checking it against the
+// mapping; a damaged file must not make us read past it. Every page of the range has to be
+// readable and belong to the one mapping the range starts in.
+bool InsideOneMapping(const char* data, std::size_t size) {
+    if (size > UINTPTR_MAX - reinterpret_cast<std::uintptr_t>(data)) return false;
+    constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    const char* end = data + size;
+    void* mapping = nullptr;
+    for (const char* at = data; at < end;) {
+        MEMORY_BASIC_INFORMATION region = {};
+        if (!VirtualQuery(at, &region, sizeof region) || region.State != MEM_COMMIT) return false;
+        if (!(region.Protect & kReadable) || (region.Protect & PAGE_GUARD)) return false;
+        if (!mapping) mapping = region.AllocationBase;
+        if (region.AllocationBase != mapping) return false;
+        at = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    }
+    return true;
+}
+
 std::optional<std::string> ResourceBytes(HMODULE module, const ResourceName& type, const ResourceName& name) {
     Id typeId(type), nameId(name);
     HRSRC found = FindResourceA(module, nameId.pointer, typeId.pointer);
     HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
     const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    if (!data) return std::nullopt;
-    return std::string(data, SizeofResource(module, found));
+    DWORD size = found ? SizeofResource(module, found) : 0;
+    if (!data || !InsideOneMapping(data, size)) return std::nullopt;
+    return std::string(data, size);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "items/display_name.h"
+
+#include "store/text.h"
+
+namespace vyr {
+
+std::string DisplayNameFromPath(const std::string& path, bool folder) {
+    std::string trimmed = TrimNull(path);
+    auto slash = trimmed.rfind('\\');
+    std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
+    bool dropsExtension = !folder && (EndsWithNoCase(trimmed, ".LNK") || EndsWithNoCase(trimmed, ".EXE"));
+    if (dropsExtension && name.size() >= 4) name.resize(name.size() - 4);
+    return name;
+}
+
+}  // namespace vyr
