@@ -12,7 +12,9 @@ struct ImageObject {
     Gdiplus::Bitmap* bitmap = nullptr;
 };
 
-// The start routine starts the library; tests and the simulated desktop may draw before it does.
-void EnsureGdiplusStarted();
+// One start of the library shared by the program's start routine and by every drawing call, which
+// tests and the simulated desktop make without that routine; the stop ends it for real.
+bool EnsureGdiplusStarted();
+void StopGdiplus();
 
 }  // namespace platform

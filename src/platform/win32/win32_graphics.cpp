@@ -2,7 +2,6 @@
 // the same code also serves the simulated desktop's files in the Windows build.
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -41,13 +40,17 @@ void GraphicsRelease::operator()(CachedBitmapObject* object) const noexcept {
 void GraphicsRelease::operator()(AttributesObject* object) const noexcept { delete object; }
 void GraphicsRelease::operator()(BrushObject* object) const noexcept { delete object; }
 
-void EnsureGdiplusStarted() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        static ULONG_PTR token = 0;
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    });
+static ULONG_PTR gdiplusToken = 0;
+
+bool EnsureGdiplusStarted() {
+    if (gdiplusToken) return true;
+    Gdiplus::GdiplusStartupInput input;
+    return Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr) == Gdiplus::Ok;
+}
+
+void StopGdiplus() {
+    if (gdiplusToken) Gdiplus::GdiplusShutdown(gdiplusToken);
+    gdiplusToken = 0;
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include <windows.h>
 #include <commctrl.h>
-#include <gdiplus.h>
 #include <shlobj.h>
 
 #include "platform/system.h"
+#include "platform/win32/graphics_objects.h"
 #include "platform/win32/convert.h"
 
 using platform::win32::Ansi;
@@ -110,16 +110,7 @@ void TrimWorkingSet() {
     SetProcessWorkingSetSize(GetCurrentProcess(), static_cast<SIZE_T>(-1), static_cast<SIZE_T>(-1));
 }
 
-static ULONG_PTR gdiplusToken = 0;
-
-bool GdiplusStart() {
-    Gdiplus::GdiplusStartupInput input;
-    return Gdiplus::GdiplusStartup(&gdiplusToken, &input, nullptr) == Gdiplus::Ok;
-}
-
-void GdiplusStop() {
-    if (gdiplusToken) Gdiplus::GdiplusShutdown(gdiplusToken);
-    gdiplusToken = 0;
-}
+bool GdiplusStart() { return EnsureGdiplusStarted(); }
+void GdiplusStop() { StopGdiplus(); }
 
 }  // namespace platform
