@@ -5,4 +5,10 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target VYRZevarev
-exec scripts/with-display.sh scripts/wine-run.sh "$PWD/build/windows/wineprefix" build/windows/src/VYRZevarev.exe
+prefix="$PWD/build/windows/wineprefix"
+# Wine's own helper processes end before the display they draw on goes away.
+exec scripts/with-display.sh bash -c '
+  status=0
+  scripts/wine-run.sh "$1" build/windows/src/VYRZevarev.exe || status=$?
+  WINEPREFIX="$1" wineserver -w
+  exit $status' run "$prefix"
