@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/sim/sim_shell.h"
 
 namespace sim {
 
