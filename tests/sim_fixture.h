@@ -15,5 +15,7 @@ protected:
         vyr::SetUpFolders();
         vyr::DimensionItemStore();
         vyr::InitData(true, false, false);
+        // Without an item file the start fills the default groups; tests begin from nothing.
+        vyr::DimensionItemStore();
     }
 };

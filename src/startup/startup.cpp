@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/catalogue.h"
 #include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -180,10 +181,8 @@ void InitData(bool firstTime, bool loadCfg, bool loadMenu) {
     if (loadCfg) LoadSettings();
     ImageBankCount = 4;
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
-    // FIXME: The built-in catalogue is built here.
-    if (!(loadMenu && LoadItems())) {
-        // FIXME: The default groups of slots 3..8 are built here.
-    }
+    BuildCatalogue();
+    if (!(loadMenu && LoadItems())) CreateDefaultGroups();
     ComputeSlotGeometry();
 }
 

@@ -35,7 +35,7 @@ TEST_F(StoredFilesTest, ASecondStartReadsWhatTheFirstLeft) {
     settings[0] = 32;  // the ring's icon size
     sim::WriteFile(kData + "VYRCfg.cfg", settings);
     std::string items = *sim::ReadFile(kData + "VYRMenu.cfg");
-    items.replace(kItem4Title, 6, "Editor");
+    items.replace(kItem4Title, 128, "Editor" + std::string(122, ' '));
     sim::WriteFile(kData + "VYRMenu.cfg", items);
 
     ASSERT_EQ(Main(), 0);
@@ -70,6 +70,7 @@ TEST_F(StoredFilesTest, RecheckingIconsStoresBothPathsTrimmed) {
     SetUpFolders();
     DimensionItemStore();
     InitData(true, false, false);
+    DimensionItemStore();  // not the default groups
     Items[130].IconFile.SetRaw(u"  C:\\a.png  ");
     Items[130].CustomIcon.SetRaw(std::u16string(255, u'\0'));
     Items[131].Kind = kKindGroupMember;  // a member whose picture and link are both gone
