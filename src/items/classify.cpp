@@ -1,7 +1,11 @@
 #include "items/classify.h"
 
 #include <array>
+#include <optional>
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "items/associations.h"
 #include "items/display_name.h"
 #include "items/image_cache.h"
@@ -11,10 +15,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/ui.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 namespace {
@@ -108,9 +109,10 @@ void ClassifyDocument(int slot, const std::string& path, const std::string& exte
     item.Title.Set(DisplayNameFromPath(path, false));
     item.IconFile.Set(NewCacheIconPath());
     bool written = false;
-    if (PathExists(iconFile, true)) {
-        written = EndsWithNoCase(iconFile, ".ICO") ? ConvertIconFile(iconFile, item.IconFile.Get())
-                                                   : ExtractItemIcon(kExtractAssociated, iconFile, iconIndex);
+    if (std::optional<std::string> icon = ExistingPath(ExpandedPath(iconFile))) {
+        written = EndsWithNoCase(*icon, ".ICO")
+                      ? ConvertIconFile(*icon, item.IconFile.Get())
+                      : ExtractItemIcon(ExtractMode::kAssociated, {.file = *icon, .iconIndex = iconIndex, .item = slot});
     }
     if (!written) SetSysIcon(slot, kFilePicture);
 }
@@ -200,17 +202,16 @@ ResolvedPath ResolveItemPath(const std::string& link) {
     LoadShortcutInfo(link);
     std::string target = TrimNull(ShortcutInfo.Target.Get());
     std::string iconFile = ShortcutInfo.IconFile.Get();
-    if (EndsWithNoCase(target, ".EXE") || EndsWithNoCase(target, ".SCR") || PathExists(iconFile, false))
+    if (EndsWithNoCase(target, ".EXE") || EndsWithNoCase(target, ".SCR") || ExistingPath(iconFile))
         return resolved;
     return {target, PathExtension(target)};
 }
 
 int AddPathToSlot(const std::string& path, int slot) {
     const std::string trimmed = TrimNull(path);
-    std::string checked = trimmed;
     // Testing a drive with no medium must not make the system ask for a disk.
     platform::CriticalErrorBoxesOff quiet;
-    if (!PathExists(checked, false) || !IsSlot(slot) || !IsValidItem(slot) || !TakesPaths(slot)) return 0;
+    if (!ExistingPath(trimmed) || !IsSlot(slot) || !IsValidItem(slot) || !TakesPaths(slot)) return 0;
     switch (Items[slot].Kind) {
         case kKindShortcut:
             if (!ReplaceConfirmed()) return 0;
@@ -226,9 +227,8 @@ int AddPathToSlot(const std::string& path, int slot) {
 
 int SetItemFromPath(const std::string& path, int item) {
     const std::string trimmed = TrimNull(path);
-    std::string checked = trimmed;
     platform::CriticalErrorBoxesOff quiet;
-    if (!IsValidItem(item) || !TakesPaths(item) || !PathExists(checked, false)) return 0;
+    if (!IsValidItem(item) || !TakesPaths(item) || !ExistingPath(trimmed)) return 0;
     return Renew(item, item > kLastSlot ? kKindGroupMember : kKindShortcut, trimmed);
 }
 

@@ -1,13 +1,15 @@
 #include "items/discovery.h"
 
+#include <optional>
+
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "items/associations.h"
 #include "items/classify.h"
 #include "platform/drives.h"
 #include "platform/files.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 namespace {
@@ -72,7 +74,7 @@ void AddOfficePrograms(int slot) {
         std::string clsid = DefaultValue("HKEY_CLASSES_ROOT\\" + std::string(name) + "\\CLSID");
         if (clsid.empty()) continue;
         std::string program = ServerProgram(DefaultValue("HKEY_CLASSES_ROOT\\CLSID\\" + clsid + "\\LocalServer32"));
-        if (PathExists(program, true)) AddPathToSlot(program, slot);
+        if (std::optional<std::string> found = ExistingPath(ExpandedPath(program))) AddPathToSlot(*found, slot);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "shell/catalogue.h"
 
+#include "base/globals.h"
+#include "base/paths.h"
 #include "items/associations.h"
 #include "items/classify.h"
 #include "items/discovery.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "shell/item_moves.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/paths.h"
 
 namespace vyr {
 namespace {

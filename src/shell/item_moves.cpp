@@ -5,11 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "base/globals.h"
+#include "dialogs/store_messages.h"
 #include "items/classify.h"
 #include "items/image_cache.h"
 #include "platform/ui.h"
 #include "shell/catalogue.h"
-#include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -122,7 +123,7 @@ void ChangePosition(int posType) {
         MoveMember(CurGroup, CurPosition, posType);
         // FIXME: the open group menu rebuilds its rows and repaints here once it exists.
     }
-    SaveItems();
+    ReportItemsSave(SaveItems());
 }
 
 void ExchangeCache(int exNo1, int exNo2, int isExchange) {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
+#include "base/registry_access.h"
+#include "base/text.h"
 #include "items/shortcut_info.h"
 #include "pictures.h"
 #include "platform/drives.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/registry_access.h"
-#include "store/text.h"
 
 using namespace vyr;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 using namespace vyr;

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "app/reload.h"
+#include "base/globals.h"
+#include "base/registry_access.h"
 #include "items/discovery.h"
 #include "platform/drives.h"
 #include "platform/sim/sim.h"
 #include "shell/catalogue.h"
 #include "sim_fixture.h"
-#include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 
@@ -178,7 +178,7 @@ TEST_F(DefaultGroupsTest, WebAndMailEntriesReplaceWhatTheSlotHeld) {
 TEST_F(DefaultGroupsTest, AFirstStartFillsSlotsThreeToEight) {
     sim::WriteFile(SystemPath + "notepad.exe", "MZ");
     DimensionItemStore();
-    InitData(false, false, true);  // no item file and no copy
+    InitData({.loadItems = true});  // no item file and no copy
     const char* titles[] = {"All Programs Group (Empty)", "System Folders & Drives Group", "Accessories Group",
                             "Microsoft Office Suite Group", "Internet", "Check Email"};
     const std::int32_t kinds[] = {kKindAllPrograms, kKindGroup, kKindGroup, kKindGroup, kKindShortcut, kKindShortcut};

@@ -4,11 +4,11 @@
 
 #include <map>
 
+#include "base/globals.h"
 #include "items/image_cache.h"
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 using namespace vyr;
