@@ -88,7 +88,9 @@ void ClassifyFolder(int slot, const std::string& path, const std::string& upper)
     const std::string folder = WithTrailingSlash(upper);
     if (IsDriveRootForm(folder)) {
         DrivePicture look = DriveLook(folder);
-        item.Title.Set(look.title + ("(" + folder.substr(0, 2) + ")"));
+        std::string title = look.title;
+        title.append("(").append(folder, 0, 2).append(")");
+        item.Title.Set(title);
         return SetSysIcon(slot, look.picture);
     }
     for (const SpecialFolderLook& look : SpecialFolderLooks()) {

@@ -30,6 +30,7 @@ protected:
         sim::SetShortcut("C:\\Links\\docs.lnk", {.target = "C:\\Docs", .arguments = "ignored"});
         sim::SetShortcut("C:\\Links\\mine.lnk", {.target = PersonalPath});
         sim::SetInternetShortcut("C:\\Links\\Home.url", "http://example.invalid/");
+        sim::SetShortcut("C:\\Links\\gone.lnk", {.target = "C:\\Gone\\report"});
         for (int slot = 4; slot <= 24; ++slot) Items[slot].Kind = kKindBlankSlot;
     }
 
@@ -63,6 +64,8 @@ TEST_F(ClassifyTest, EachFormOfPathBecomesItsKindOfItem) {
         {"C:\\Docs\\notes.txt", "notes.txt", "File.png", kFallbackFile, "C:\\Docs\\notes.txt", ""},
         {"C:\\MY.DIR\\README", "README", "File.png", kFallbackFile, "C:\\MY.DIR\\README", ""},
         {"C:\\MY.DIR", "MY.DIR", "Folder.png", 0, "C:\\MY.DIR", ""},
+        // A target that is gone is no folder.
+        {"C:\\Links\\gone.lnk", "gone", "File.png", kFallbackFile, "C:\\Gone\\report", ""},
     };
     int slot = 4;
     for (const Case& c : cases) {
@@ -273,6 +276,8 @@ TEST(PathForms, ExtensionsComeFromTheLastComponentAndDrivesFromTheirForm) {
     EXPECT_TRUE(IsDriveRootForm("C:"));
     EXPECT_FALSE(IsDriveRootForm("C:\\Docs"));
     EXPECT_FALSE(IsDriveRootForm("1:\\"));
+    EXPECT_TRUE(IsFolderPath("Q:\\")) << "a drive by its form, with or without a disk";
+    EXPECT_FALSE(IsFolderPath("C:\\nowhere")) << "a missing path is no folder";
 }
 
 }  // namespace
