@@ -199,7 +199,8 @@ TEST_F(ClassifyTest, AGroupTakesEachPathOnceUntilItIsFull) {
     EXPECT_EQ(Items[5].Title.Get(), "Tools");
 
     for (int n = 3; n <= kGroupCapacity; ++n) {
-        std::string path = "C:\\Docs\\f" + std::to_string(n) + ".txt";
+        std::string path = "C:\\Docs\\f";
+        path.append(std::to_string(n)).append(".txt");
         ASSERT_TRUE(sim::WriteFile(path, "x"));
         ASSERT_NE(AddPathToSlot(path, 5), 0) << n;
     }
