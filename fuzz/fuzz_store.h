@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/sim/sim.h"
+#include "app/reload.h"
 #include "startup/startup.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace fuzz {
@@ -61,7 +62,7 @@ inline void FreshMachine() {
     vyr::ReleaseItemImages = nullptr;
     vyr::SetUpFolders();
     vyr::DimensionItemStore();
-    vyr::InitData(true, false, false);
+    vyr::InitData({.firstTime = true});
 }
 
 // Every file of the machine under `folder` with its bytes, to see that nothing changed.

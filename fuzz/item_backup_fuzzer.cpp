@@ -10,7 +10,7 @@
 #include "store/item_backup.h"
 #include "store/item_file.h"
 #include "store/item_records.h"
-#include "store/text.h"
+#include "base/text.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool PlainCachedPicture(const std::string& path) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::FreshMachine();
     FillStore();
-    fuzz::Require(vyr::BackupItems(kBackup));
+    fuzz::Require(vyr::BackupItems(kBackup).ok());
     baseline = *sim::ReadFile(kBackup);
     return 0;
 }
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto dataBefore = fuzz::FilesUnder(DataPath);
     const std::string userPicture = *sim::ReadFile(kUserPicture);
     const auto everyPathBefore = sim::ListTree("C:\\");
-    const bool restored = RestoreItems(kBackup);
+    const bool restored = RestoreItems(kBackup).ok();
     fuzz::Require(sim::ReadFile(kUserPicture) == userPicture);
     if (!restored) {
         fuzz::Require(Items == itemsBefore && fuzz::SameLists(GroupLists, listsBefore));

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RequireStoreShape();
     const std::vector<ItemData> loaded = Items;
     const std::vector<GroupList> loadedLists = GroupLists;
-    fuzz::Require(SaveItems());
+    fuzz::Require(SaveItems().ok());
     fuzz::Require(LoadItems());
     fuzz::Require(Items == loaded && fuzz::SameLists(GroupLists, loadedLists));
     return 0;

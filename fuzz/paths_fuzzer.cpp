@@ -7,9 +7,9 @@
 
 #include "fuzz_store.h"
 #include "platform/sim/sim.h"
-#include "store/globals.h"
-#include "store/paths.h"
-#include "store/text.h"
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/registry.h"
 #include "platform/sim/sim.h"
 #include "platform/text.h"
-#include "store/registry_access.h"
-#include "store/text.h"
+#include "base/registry_access.h"
+#include "base/text.h"
 
 namespace {
 

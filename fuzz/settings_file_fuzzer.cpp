@@ -7,7 +7,7 @@
 
 #include "fuzz_store.h"
 #include "platform/sim/sim.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/settings_file.h"
 
 namespace {
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Mostly a whole record; sometimes the bytes as they come, to meet the size checks.
     std::string file(in.Rest());
     if (!(mode & 1)) file.resize(kCfgRecordSize, '\0');
-    InitData(true, false, false);
+    InitData({.firstTime = true});
     sim::WriteFile(CfgFile, file);
     if (mode & 2)
         sim::WriteFile(CfgFileBak, file);
@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     RequireRanges();
     const Settings loaded = Current();
-    fuzz::Require(SaveSettings());
-    InitData(true, false, false);
+    fuzz::Require(SaveSettings().ok());
+    InitData({.firstTime = true});
     fuzz::Require(LoadSettings());
     fuzz::Require(Current() == loaded);
     return 0;

@@ -4,7 +4,7 @@
 
 #include "fuzz_store.h"
 #include "items/version_strings.h"
-#include "store/text.h"
+#include "base/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
