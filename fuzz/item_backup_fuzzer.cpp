@@ -46,6 +46,7 @@ bool PlainCachedPicture(const std::string& path) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::FreshMachine();
+    sim::MakeFolders("C:\\Backups");
     FillStore();
     fuzz::Require(vyr::BackupItems(kBackup).ok());
     baseline = *sim::ReadFile(kBackup);
