@@ -7,7 +7,9 @@ namespace vyr {
 
 std::string KeepDamagedCopy(const std::string& file) {
     for (int n = 1; n < 1000; ++n) {
-        std::string kept = file + ".damaged" + (n == 1 ? std::string() : " " + std::to_string(n));
+        std::string kept = file;
+        kept.append(".damaged");
+        if (n > 1) kept.append(" ").append(std::to_string(n));
         if (PathIsPresent(kept)) continue;
         return platform::CopyFileTo(file, kept, true) ? kept : std::string();
     }
