@@ -5,7 +5,10 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh windows
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target VYRZevarev
-prefix="$PWD/build/windows/wineprefix"
+# A prefix of its own with the person's real home, where their documents are; the tests' prefix
+# never sees that home.
+prefix="$PWD/build/windows/wineprefix-user"
+export VYR_WINE_REAL_HOME=1
 # Wine's own helper processes end before the display they draw on goes away.
 exec scripts/with-display.sh bash -c '
   status=0

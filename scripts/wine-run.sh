@@ -2,19 +2,25 @@
 # Runs a Windows program under Wine in a 32-bit prefix, creating the prefix once.
 # Usage: wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
 set -eu
+source "$(dirname "$0")/wine-env.sh"
 prefix=$1
 shift
-export WINEPREFIX=$prefix WINEARCH=win32
-export WINEDEBUG=${WINEDEBUG:--all}
-# No Mono or Gecko installers while the prefix is created.
-export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-if [ ! -f "$prefix/system.reg" ]; then
+wine_env "$prefix"
+# The home the prefix was made with; its user folders link into that home for good.
+mark="$prefix/.vyr-home"
+if [ ! -f "$prefix/system.reg" ] || [ "$(cat "$mark" 2>/dev/null)" != "$HOME" ]; then
   mkdir -p "$(dirname "$prefix")"
   (
     flock 9
-    if [ ! -f "$prefix/system.reg" ]; then
+    if [ ! -f "$prefix/system.reg" ] || [ "$(cat "$mark" 2>/dev/null)" != "$HOME" ]; then
+      # A prefix made under another home (an older build tree) would still reach it: start over.
+      if [ -e "$prefix" ]; then
+        wineserver -k 2>/dev/null || true
+        rm -rf "$prefix"
+      fi
       wineboot -i >/dev/null 2>&1 || true
       wineserver -w
+      printf '%s' "$HOME" >"$mark"
     fi
   ) 9>"$prefix.lock"
 fi

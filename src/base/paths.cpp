@@ -27,25 +27,34 @@ bool ExpandAll(std::string& path) {
     return true;
 }
 
-// The kernel-style prefixes of registry entries. The test ignores letter case, the
-// replacement does not. True when one applied.
+// The kernel-style prefixes of registry entries, each only at the start of a path (one with no
+// drive letter): "C:\windows\x.exe", as Wine spells it, is already whole. The test ignores letter
+// case, the replacement does not. True when one applied.
 bool ReplacePrefixes(std::string& path) {
     static constexpr const char* kDevicePrefix = "\\?" "?\\";  // split: not a trigraph
     const std::string lower = LowerAscii(path);
-    auto has = [&lower](const char* text) { return lower.find(text) != std::string::npos; };
-    if (has("\\systemroot\\"))
-        path = ReplaceAll(path, "\\systemroot\\", WindowsPath);
-    else if (has(kDevicePrefix))
-        path = ReplaceAll(path, kDevicePrefix, "");
-    else if (has("\\windows\\"))
-        path = ReplaceAll(path, "\\windows\\", WindowsPath);
-    else if (has("\\winnt\\"))
-        path = ReplaceAll(path, "\\winnt\\", WindowsPath);
-    else if (!lower.empty() && lower[0] == '@')
-        path = ReplaceAll(path, "@", "");
-    else
-        return false;
+    auto leading = [&](std::string_view prefix, const std::string& replacement) {
+        if (!lower.starts_with(prefix)) return false;
+        if (path.starts_with(prefix)) path = replacement + path.substr(prefix.size());
+        return true;
+    };
+    if (leading("\\systemroot\\", WindowsPath) || leading(kDevicePrefix, "") || leading("\\windows\\", WindowsPath) ||
+        leading("\\winnt\\", WindowsPath))
+        return true;
+    if (lower.empty() || lower[0] != '@') return false;
+    path = ReplaceAll(path, "@", "");
     return true;
+}
+
+// Runs of backslashes become one, but a leading pair stays: it opens a network path.
+std::string CollapseBackslashes(std::string_view path) {
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        if (c == '\\' && !out.empty() && out.back() == '\\' && out != "\\") continue;
+        out += c;
+    }
+    return out;
 }
 
 void ResolveBareName(std::string& path) {
@@ -66,7 +75,7 @@ void ResolveBareName(std::string& path) {
 
 std::string NormalizePath(std::string path, bool resolveBare) {
     path = ReplaceAll(path, "\"", "");
-    path = ReplaceAll(path, "\\\\", "\\");
+    path = CollapseBackslashes(path);
     if (path.find('%') != std::string::npos && ExpandAll(path)) return TrimNull(path);
     if (!ReplacePrefixes(path) && resolveBare) ResolveBareName(path);
     return TrimNull(path);

@@ -35,10 +35,12 @@ private:
 
 std::string ToAnsiText(const std::string& utf8) { return platform::ToAnsi(Utf16(utf8)); }
 
-// A decimal number as the user would write it ("12.5", " -3", "1e3"); nothing when it is not one
+// A decimal number as the user would write it ("12.5", " -3", "+5", "1e3"); nothing when it is not one
 // or does not fit 32 bits after rounding.
 std::optional<std::int32_t> ParseNumber(const std::string& text) {
     std::string trimmed = TrimNull(text);
+    // A leading "+" belongs to a signed decimal number, though the conversion below takes only "-".
+    if (trimmed.size() > 1 && trimmed[0] == '+' && trimmed[1] != '-' && trimmed[1] != '+') trimmed.erase(0, 1);
     double value = 0;
     auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
     if (error != std::errc() || end != trimmed.data() + trimmed.size() || !std::isfinite(value)) return std::nullopt;

@@ -1,5 +1,6 @@
 // The messages that tell the user a save, backup or restore of the program's files failed. Each
-// passes the outcome on as true (success) or false (after its message).
+// passes the outcome on as true (success) or false (after its message). A save that kept a copy
+// of a file that could not be read says where it is, once.
 #pragma once
 #include "store/store_result.h"
 

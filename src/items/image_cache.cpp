@@ -131,11 +131,21 @@ platform::Image ItemSource(ItemData& data) {
     return icon ? vyr::IconToBitmap(*icon) : nullptr;
 }
 
+// The stand-by pictures an item without one of its own borrows, by its fallback class.
+constexpr int kStandByFile = 39;
+constexpr int kStandByShortcut = 40;
+constexpr int kStandByProgram = 41;
+
+bool IsStandBy(int item) { return item >= kStandByFile && item <= kStandByProgram; }
+
+// Items whose column is their own; the image and command items in between share theirs.
+bool IsOrdinaryItem(int item) { return item <= kLastSlot || item >= kFirstPoolItem; }
+
 void BorrowFallback(ItemData& data) {
     switch (data.FallbackImage) {
-        case kFallbackShortcut: data.ImageIndex = 40; break;
-        case kFallbackProgram: data.ImageIndex = 41; break;
-        case kFallbackFile: data.ImageIndex = 39; break;
+        case kFallbackShortcut: data.ImageIndex = kStandByShortcut; break;
+        case kFallbackProgram: data.ImageIndex = kStandByProgram; break;
+        case kFallbackFile: data.ImageIndex = kStandByFile; break;
     }
 }
 
@@ -211,6 +221,10 @@ void BuildIconCache(int item) {
     column.Free();
     platform::Image source = ItemSource(data);
     if (!source) return BorrowFallback(data);
+    // A picture borrowed while this one was missing gives way to the item's own.
+    if (IsOrdinaryItem(item)) data.ImageIndex = item;
+    // Menu entries borrow the stand-by pictures too, and the menu draws at its own size.
+    if (IsStandBy(item)) MakeScaledBitmap(kMenuIconSize, kMenuIconSize, *source, column, 4, false);
     switch (data.Kind) {
         case kKindGroupMember:
         case kKindCommand: MakeScaledBitmap(kMenuIconSize, kMenuIconSize, *source, column, 4, false); break;

@@ -1,6 +1,7 @@
 #include "items/image_handling.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "base/globals.h"
 #include "base/paths.h"
@@ -29,10 +30,12 @@ std::string ItemIconFile(int item) {
     return path;
 }
 
-// One icon image, as its bytes when it is a PNG, else drawn at the entry's size.
+// One icon image, as its bytes when it is a PNG that decodes, else drawn at the entry's size.
 bool WriteIconImage(std::string_view image, int width, int height, const std::string& destination) {
     if (destination.empty()) return false;
-    if (StartsWithPngSignature(image)) return platform::WriteWholeFile(destination, image);
+    // A signature alone makes no picture: what is written must be one the cache can draw.
+    if (StartsWithPngSignature(image))
+        return platform::LoadImageBytes(image) && platform::WriteWholeFile(destination, image);
     platform::Icon icon = platform::IconFromResourceBytes(image, 0, 0);
     platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
     platform::Image sized = bitmap ? DrawScaled(*bitmap, width, height) : nullptr;
@@ -145,9 +148,15 @@ bool LoadAndSavePng(const std::string& source, const std::string& destination, c
 }
 
 std::string NewCacheIconPath() {
+    // A name an item still holds is taken even while its file is missing: two items naming one
+    // file would lose both pictures when either is deleted.
+    std::set<std::string> held;
+    for (const ItemData& data : Items)
+        for (const std::string& path : {data.IconFile.Get(), data.CustomIcon.Get()})
+            if (!path.empty()) held.insert(LowerAscii(path));
     for (int n = 0;; ++n) {
         std::string candidate = IconCachePath + std::to_string(n) + ".png";
-        if (!PathIsPresent(candidate)) return candidate;
+        if (!PathIsPresent(candidate) && !held.count(LowerAscii(candidate))) return candidate;
     }
 }
 
@@ -179,7 +188,7 @@ void RebuildItemIcon(int item) {
     const std::string link = TrimNull(data.Link.Get());
     if (!ExistingPath(link)) return SetSysIcon(item, kProblemPicture);
     // The item file names this path; an extracted picture is only ever written inside the cache.
-    if (!InIconCache(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
+    if (!IsOwnCachePicture(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
     LastClassifiedItem = item;
     ShortcutInfo = BlankShortcutInfo;
 

@@ -25,9 +25,11 @@ constexpr long kErrorSuccess = 0;
 constexpr long kErrorFileNotFound = 2;
 constexpr long kErrorAccessDenied = 5;
 constexpr long kErrorInvalidHandle = 6;
+constexpr long kErrorBadPathname = 161;
 constexpr long kErrorMoreData = 234;
 
-// RegOpenKeyA: an empty subKey opens the key itself.
+// RegOpenKeyA: an empty subKey opens the key itself; one that begins with a backslash is refused
+// with kErrorBadPathname (so are the create and delete calls).
 long RegKeyOpen(RegKey parent, const std::string& subKey, RegKey* result);
 // RegCreateKeyA: opens the key, creating every missing level.
 long RegKeyCreate(RegKey parent, const std::string& subKey, RegKey* result);
@@ -39,7 +41,8 @@ long RegValueQuery(RegKey key, const std::string& name, std::uint32_t* type, std
 // RegSetValueExA: stores exactly the bytes given.
 long RegValueSet(RegKey key, const std::string& name, std::uint32_t type, const std::uint8_t* data,
                  std::uint32_t size);
-// RegDeleteKeyA: one key; a key that still has subkeys is refused.
+// RegDeleteKeyA: one key; a key that still has subkeys is refused; an empty subKey deletes the
+// opened key itself.
 long RegKeyDelete(RegKey parent, const std::string& subKey);
 // RegDeleteValueA.
 long RegValueDelete(RegKey key, const std::string& name);

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <cctype>
+
 #include "app/reload.h"
 #include "base/globals.h"
 #include "base/paths.h"
@@ -87,7 +89,18 @@ bool DetectOs() {
     return true;
 }
 
-void SetUpFolders() {
+namespace {
+
+// "C:\..." or "\\server\share\...": a folder that does not depend on the current folder.
+bool IsAbsoluteFolder(const std::string& folder) {
+    const bool drive = folder.size() >= 3 && std::isalpha(static_cast<unsigned char>(folder[0])) && folder[1] == ':' &&
+                       folder[2] == '\\';
+    return drive || folder.starts_with("\\\\");
+}
+
+}  // namespace
+
+bool SetUpFolders() {
     std::string program = platform::ProgramFilePath();
     auto slash = program.rfind('\\');
     AppPath = slash == std::string::npos ? std::string() : program.substr(0, slash + 1);
@@ -110,6 +123,8 @@ void SetUpFolders() {
 
     // A folder that cannot be created is passed over; later writes report their own failures.
     std::string appData = SpecialFolder(platform::kCsidlAppData);
+    // Without it the files would land in whatever the current folder is.
+    if (!IsAbsoluteFolder(appData)) return false;
     std::string company = appData + "Quenmar\\";
     DataPath = company + "VYR Zevarev\\";
     IconCachePath = DataPath + "VyrIcons\\";
@@ -121,13 +136,19 @@ void SetUpFolders() {
     CfgFileBak = CfgFile + ".bak";
     MenuFile = DataPath + "VYRMenu.cfg";
     MenuFileBak = MenuFile + ".bak";
+    return true;
 }
 
 int Main() {
     if (platform::AnotherInstanceRunning()) return 0;
     platform::InitCommonControlsClasses(kIccUserExClasses);
     if (!DetectOs()) return 0;
-    SetUpFolders();
+    if (!SetUpFolders()) {
+        platform::ShowMessageBox("VYR Zevarev cannot start: Windows names no application data folder for this user, "
+                                 "so there is no place to keep the settings and icons.",
+                                 ProgramTitle, platform::kMbIconError);
+        return 1;
+    }
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();

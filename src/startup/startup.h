@@ -8,7 +8,8 @@ int Main();
 void ExitProgram();
 // Fills OsDescription and OsMajorVersion; false (after the refusal message) on the 95 family.
 bool DetectOs();
-// Sets AppPath, the special folders, creates the data folders and sets the file names.
-void SetUpFolders();
+// Sets AppPath, the special folders, creates the data folders and sets the file names. False,
+// with no folder made, when the system names no application-data folder.
+bool SetUpFolders();
 
 }  // namespace vyr

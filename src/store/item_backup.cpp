@@ -1,5 +1,6 @@
 #include "store/item_backup.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <set>
@@ -26,10 +27,13 @@ auto PictureFields(Item& item) {
     return std::array{&item.IconFile, &item.CustomIcon};
 }
 
-// Pictures that ship with the program are not carried. The comparison is exact, as it has
-// always been, so that every backup written before reads back the same way.
-bool HasImageBlock(const std::string& path) {
-    return !path.empty() && path.compare(0, SysIconPath.size(), SysIconPath) != 0;
+// The folder of the pictures that ship with the program, as "<program folder>\SysIcons\".
+constexpr std::string_view kShippedFolder = "\\SysIcons\\";
+
+// Pictures that ship with the program are not carried. The writer compares with its own
+// SysIconPath, exactly, as it always has, so that every backup written before reads back the same.
+bool HasImageBlock(const std::string& path, const std::string& shippedPath) {
+    return !path.empty() && path.compare(0, shippedPath.size(), shippedPath) != 0;
 }
 
 bool IsFile(const std::string& path) {
@@ -45,39 +49,61 @@ struct ImageBlock {
     std::string target;
 };
 
-// The blocks after the records, one per picture field that carries one, until the end mark or
-// the end of the file. False when a block is cut short.
-bool ReadImageBlocks(RecordReader& reader, ItemRecords& records, std::vector<ImageBlock>& blocks) {
+enum class BlockWalk { Whole, EndedEarly, Broken };
+
+// The blocks after the records, one per picture field that carries one when the program lived
+// where `shippedPath` says, until the end mark or the end of the file.
+BlockWalk ReadImageBlocks(RecordReader reader, ItemRecords& records, const std::string& shippedPath,
+                          std::vector<ImageBlock>& blocks) {
+    blocks.clear();
     for (int item = kFirstItemWithPictures; item <= kLastItem; ++item) {
         auto fields = PictureFields(records.items[item]);
         for (std::size_t f = 0; f < fields.size(); ++f) {
-            if (!HasImageBlock(fields[f]->Get())) continue;
-            if (reader.remaining() == 0) return true;
-            if (reader.remaining() == kEndMark.size() && reader.Peek(kEndMark.size()) == kEndMark) return true;
+            if (!HasImageBlock(fields[f]->Get(), shippedPath)) continue;
+            if (reader.remaining() == 0) return BlockWalk::EndedEarly;
+            if (reader.remaining() == kEndMark.size() && reader.Peek(kEndMark.size()) == kEndMark)
+                return BlockWalk::EndedEarly;
             std::int32_t length = 0;
             reader.Int32(length);
-            if (!reader.ok() || length < 0 || static_cast<std::size_t>(length) > reader.remaining()) return false;
+            if (!reader.ok() || length < 0 || static_cast<std::size_t>(length) > reader.remaining())
+                return BlockWalk::Broken;
             blocks.push_back({fields[f], item, f == 1, reader.Bytes(static_cast<std::size_t>(length)), {}});
         }
     }
-    return true;
+    const bool whole = reader.remaining() == 0 || reader.Peek(reader.remaining()) == kEndMark;
+    return whole ? BlockWalk::Whole : BlockWalk::Broken;
 }
 
-// The system opens a device for these names, whatever extension follows.
-bool IsDeviceName(const std::string& name) {
-    std::string stem = LowerAscii(name.substr(0, name.find('.')));
-    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "clock$") return true;
-    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+// The shipped-picture folders the records name, each a folder the writer may have lived in.
+std::vector<std::string> ShippedFoldersNamed(ItemRecords& records) {
+    std::vector<std::string> folders;
+    for (int item = kFirstItemWithPictures; item <= kLastItem; ++item)
+        for (auto* field : PictureFields(records.items[item])) {
+            std::string path = field->Get();
+            auto at = path.find(kShippedFolder);
+            if (at == std::string::npos) continue;
+            std::string folder = path.substr(0, at + kShippedFolder.size());
+            if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+        }
+    return folders;
 }
 
-// A picture the cache folder itself holds: a plain ".png" file directly in it, the kind of file
-// the program makes there and a restore deletes first.
-bool IsCachedPicturePath(const std::string& path) {
-    if (IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return false;
-    std::string name = path.substr(IconCachePath.size());
-    return EndsWithNoCase(name, ".png") && name.find_first_of("\\/:*?\"<>|") == std::string::npos &&
-           !IsDeviceName(name);
+// Which fields carry a block depends on the folder the writer lived in, which the backup does
+// not say: the folder whose reading takes the blocks exactly to the end mark is the one. This
+// folder first; a backup cut short is read only as one of this folder. False when no reading fits.
+bool ReadImageBlocksFromAnyFolder(const RecordReader& reader, ItemRecords& records, std::vector<ImageBlock>& blocks) {
+    std::vector<std::string> folders = ShippedFoldersNamed(records);
+    folders.insert(folders.begin(), SysIconPath);
+    for (const std::string& folder : folders) {
+        if (ReadImageBlocks(reader, records, folder, blocks) != BlockWalk::Whole) continue;
+        // The writer's shipped pictures are this folder's now.
+        if (folder != SysIconPath)
+            for (int item = kFirstItemWithPictures; item <= kLastItem; ++item)
+                for (auto* field : PictureFields(records.items[item]))
+                    if (field->Get().starts_with(folder)) field->Set(SysIconPath + field->Get().substr(folder.size()));
+        return true;
+    }
+    return ReadImageBlocks(reader, records, SysIconPath, blocks) == BlockWalk::EndedEarly;
 }
 
 std::string NewPictureName(const ImageBlock& block, std::set<std::string>& taken) {
@@ -93,7 +119,7 @@ void PlaceImageBlocks(std::vector<ImageBlock>& blocks) {
     std::set<std::string> taken;
     for (ImageBlock& block : blocks) {
         std::string path = block.field->Get();
-        if (IsCachedPicturePath(path)) {
+        if (IsOwnCachePicture(path)) {
             block.target = path;
             taken.insert(LowerAscii(path));
         }
@@ -112,7 +138,7 @@ bool AppendImageBlocks(std::string& bytes) {
     for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item) {
         for (auto* field : PictureFields(Items[item])) {
             std::string picture = field->Get();
-            if (!HasImageBlock(picture)) continue;
+            if (!HasImageBlock(picture, SysIconPath)) continue;
             auto data = ReadFileBytes(picture);
             if (!data || data->size() > 0x7FFFFFFFu) return false;
             writer.Int32(static_cast<std::int32_t>(data->size()));
@@ -149,7 +175,7 @@ StoreResult RestoreItems(const std::string& path) {
     RecordReader reader(*bytes);
     auto records = ReadItemRecords(reader);
     std::vector<ImageBlock> blocks;
-    if (!records || !ReadImageBlocks(reader, *records, blocks)) return {StoreStep::kDamagedBackup};
+    if (!records || !ReadImageBlocksFromAnyFolder(reader, *records, blocks)) return {StoreStep::kDamagedBackup};
     PlaceImageBlocks(blocks);
 
     for (const std::string* file : {&MenuFile, &MenuFileBak})

@@ -66,7 +66,20 @@ namespace {
 // Only pictures the program made for an item are removed: an item file names these paths, and
 // it must never make the program delete a file of its own choosing.
 void DeleteCachedPicture(const std::string& path) {
-    if (InIconCache(path)) platform::RemoveFile(path);
+    if (IsOwnCachePicture(path)) platform::RemoveFile(path);
+}
+
+// The system opens a device for these names, whatever extension follows; it also reserves the
+// superscript digits one to three after COM and LPT.
+bool IsDeviceName(const std::string& name) {
+    std::string stem = LowerAscii(name.substr(0, name.find('.')));
+    while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+    for (const char* device : {"con", "prn", "aux", "nul", "clock$"})
+        if (stem == device) return true;
+    if (!stem.starts_with("com") && !stem.starts_with("lpt")) return false;
+    const std::string number = stem.substr(3);
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '9') return true;
+    return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";  // ¹ ² ³ in UTF-8
 }
 
 void ReleaseImages(int item) {
@@ -75,17 +88,20 @@ void ReleaseImages(int item) {
 
 }  // namespace
 
-bool InIconCache(const std::string& path) {
-    return !path.empty() && !IconCachePath.empty() && StartsWithNoCase(path, IconCachePath) &&
-           path.find("..") == std::string::npos;
+bool IsOwnCachePicture(const std::string& path) {
+    if (IconCachePath.empty() || !StartsWithNoCase(path, IconCachePath)) return false;
+    const std::string name = path.substr(IconCachePath.size());
+    for (unsigned char c : name)
+        if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+    return EndsWithNoCase(name, ".png") && name.find("..") == std::string::npos && !IsDeviceName(name);
 }
 
 void DeleteItem(int item) {
     if (!IsValidItem(item)) return;
     ReleaseImages(item);
     ItemData& data = Items[item];
-    std::string iconFile = data.IconFile.Get();
-    if (SysIconPath.empty() || !StartsWithNoCase(iconFile, SysIconPath)) DeleteCachedPicture(iconFile);
+    DeleteCachedPicture(data.IconFile.Get());
     DeleteCachedPicture(data.CustomIcon.Get());
     data = ItemData();
 }

@@ -120,9 +120,10 @@ bool IsSlot(int item);
 int FindFreeItem(bool forSlot);
 void DeleteItem(int item);
 void ResetCustomIcon(int item);
-// A picture the program made for an item: a file inside the icon cache folder. Only such paths
-// are ever deleted or written because an item names them.
-bool InIconCache(const std::string& path);
+// A picture the program made for an item: a plain ".png" file directly in the icon cache folder,
+// with no stream, no subfolder and no reserved device name. Only such paths are ever written or
+// deleted because an item or a backup names them; the user's picture is never one.
+bool IsOwnCachePicture(const std::string& path);
 // Appends an item to a slot's list; false (nothing changed) when the list has no room left.
 bool AppendMember(int slot, int item);
 bool IsFull(int slot);

@@ -1,6 +1,7 @@
 #include "store/settings_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/globals.h"
 #include "base/paths.h"
@@ -9,6 +10,7 @@
 #include "base/text.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "store/damaged_files.h"
 #include "store/record_codec.h"
 
 namespace vyr {
@@ -23,6 +25,8 @@ constexpr int kLastMinimizedPosition = 8;
 
 // Nothing the program uses; kept as read so that a save gives it back.
 std::int32_t reservedValue = 0;
+// The settings files present at a refused load, kept before the next save overwrites them.
+std::vector<std::string> refusedFiles;
 
 std::optional<CfgRecord> ReadCfgFile(const std::string& path) {
     auto bytes = ReadFileOfSize(path, kCfgRecordSize);
@@ -121,10 +125,13 @@ std::optional<CfgRecord> DecodeCfgRecord(std::string_view bytes) {
 }
 
 bool LoadSettings() {
+    refusedFiles.clear();
     std::optional<CfgRecord> record = ReadCfgFile(CfgFile);
     if (!record) {
         record = ReadCfgFile(CfgFileBak);
         if (!record) {
+            for (const std::string* file : {&CfgFile, &CfgFileBak})
+                if (PathIsPresent(*file)) refusedFiles.push_back(*file);
             LoadAtStartup = true;
             return false;
         }
@@ -135,7 +142,13 @@ bool LoadSettings() {
     return true;
 }
 
-StoreResult SaveSettings() { return WriteThroughCopy(CfgFile, CfgFileBak, EncodeCfgRecord(RecordFromVariables())); }
+StoreResult SaveSettings() {
+    StoreResult kept = KeepRefusedFiles(refusedFiles);
+    if (!kept) return kept;
+    StoreResult written = WriteThroughCopy(CfgFile, CfgFileBak, EncodeCfgRecord(RecordFromVariables()));
+    written.keptDamagedCopy = kept.keptDamagedCopy;
+    return written;
+}
 
 bool IsFirstRun() {
     if (TrimNull(ResultText(RegReadValue(kSystemKey, "FirstRun"))) != "0") return false;

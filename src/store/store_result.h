@@ -14,6 +14,8 @@ enum class StoreStep : std::uint8_t {
     kWriteCopy,
     kRemoveFile,
     kCopyToFile,
+    // Keeping a file that could not be read before the save replaces it.
+    kKeepDamaged,
     // A backup of shortcuts and icons.
     kRemoveTarget,
     kReadPicture,
@@ -26,6 +28,8 @@ enum class StoreStep : std::uint8_t {
 
 struct StoreResult {
     StoreStep failedStep = StoreStep::kNone;
+    // The copies kept of a file that could not be read, before this save replaced it.
+    std::string keptDamagedCopy;
 
     bool ok() const { return failedStep == StoreStep::kNone; }
     explicit operator bool() const { return ok(); }
@@ -34,7 +38,7 @@ struct StoreResult {
 // True for the steps of writing the settings or item file itself.
 constexpr bool IsWriteThroughStep(StoreStep step) {
     return step == StoreStep::kRemoveCopy || step == StoreStep::kWriteCopy || step == StoreStep::kRemoveFile ||
-           step == StoreStep::kCopyToFile;
+           step == StoreStep::kCopyToFile || step == StoreStep::kKeepDamaged;
 }
 
 // The write-then-copy scheme of the program's own files: the bytes go to `copy` first, then

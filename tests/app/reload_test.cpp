@@ -59,6 +59,14 @@ TEST_F(InitDataTest, OddScreenSizesRoundHalfToEven) {
     EXPECT_EQ(ScreenWidthTw, 1021 * 12);
     EXPECT_EQ(ScreenWidthPx, 1021);
     EXPECT_EQ(MinBarLeft, 3006);  // (12252 - 6240) / 2
+    // Odd widths in twips put the minimised bar's default on a half.
+    sim::SetTwipsPerPixel(15);
+    sim::SetScreen(1023, 700, 25);
+    InitData({.firstTime = true});
+    EXPECT_EQ(MinBarLeft, 4552);  // 4552.5
+    sim::SetScreen(1021, 700, 27);
+    InitData({.firstTime = true});
+    EXPECT_EQ(MinBarLeft, 4538);  // 4537.5
 }
 
 TEST_F(InitDataTest, DefaultsAndConstants) {

@@ -3,6 +3,7 @@
 #include "base/paths.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
+#include "startup/startup.h"
 
 using namespace vyr;
 
@@ -10,38 +11,63 @@ namespace {
 
 using PathsTest = SimTest;
 
-TEST_F(PathsTest, NormalizePathRules) {
-    sim::SetEnv("TOOLS", "D:\\Tools");
-    sim::WriteFile("C:\\WINDOWS\\system32\\Drivers\\etc.sys", "x");
-    sim::WriteFile("C:\\WINDOWS\\system32\\calc.exe", "x");
-    sim::WriteFile("C:\\WINDOWS\\notepad.exe", "x");
-    sim::WriteFile("C:\\WINDOWS\\SysWOW64\\notepad.exe", "x");
-    sim::MakeFolders("C:\\WINDOWS\\system32\\folder.exe");  // a folder never resolves a bare name
+// "<W>" stands for the Windows folder, spelled as XP, later Windows and Wine spell it.
+std::string WithWindowsFolder(std::string text, const std::string& windows) {
+    for (auto at = text.find("<W>"); at != std::string::npos; at = text.find("<W>"))
+        text.replace(at, 3, windows);
+    return text;
+}
 
+TEST_F(PathsTest, NormalizePathRules) {
     struct Case {
         const char* in;
         bool resolveBare;
         const char* out;
     } const cases[] = {
         {"\"C:\\\\Program Files\\\\App\\\\app.exe\"", false, "C:\\Program Files\\App\\app.exe"},
+        {"C:\\\\\\a\\\\b", false, "C:\\a\\b"},
+        {"\\\\server\\share\\tool.exe", false, "\\\\server\\share\\tool.exe"},
+        {"\\\\server\\\\share\\\\tool.exe", false, "\\\\server\\share\\tool.exe"},
+        {"\\\\\\server\\tool.exe", false, "\\\\server\\tool.exe"},
         {"%TOOLS%\\x.exe", false, "D:\\Tools\\x.exe"},
         {"%TOOLS%\\%TOOLS%.txt", false, "D:\\Tools\\D:\\Tools.txt"},
-        {"%MISSING%\\windows\\x.exe", false, "%MISSING%C:\\WINDOWS\\x.exe"},
+        {"%MISSING%\\windows\\x.exe", false, "%MISSING%\\windows\\x.exe"},
         {"%TOOLS%\\%MISSING%\\x", false, "D:\\Tools\\%MISSING%\\x"},
         {"\\SystemRoot\\System32\\x.dll", false, "\\SystemRoot\\System32\\x.dll"},
-        {"\\systemroot\\system32\\x.dll", false, "C:\\WINDOWS\\system32\\x.dll"},
-        {"\\??\\C:\\WINDOWS\\x.sys", false, "C:\\WINDOWS\\x.sys"},
-        {"C:\\winnt\\x.exe", false, "C:C:\\WINDOWS\\x.exe"},
+        {"\\systemroot\\system32\\x.dll", false, "<W>\\system32\\x.dll"},
+        {"\\windows\\x.exe", false, "<W>\\x.exe"},
+        {"\\winnt\\x.exe", false, "<W>\\x.exe"},
+        {"\\??\\<W>\\x.sys", false, "<W>\\x.sys"},
+        {"C:\\winnt\\x.exe", false, "C:\\winnt\\x.exe"},
+        {"c:\\windows\\notepad.exe", true, "c:\\windows\\notepad.exe"},
+        {"<W>\\notepad.exe", true, "<W>\\notepad.exe"},
+        {"<W>\\system32\\x\\windows\\y.dll", false, "<W>\\system32\\x\\windows\\y.dll"},
+        {"D:\\Old\\\\??\\\\systemroot\\x", false, "D:\\Old\\??\\systemroot\\x"},
         {"@shell32.dll,-4", false, "shell32.dll,-4"},
         {"@@a@b", true, "ab"},
-        {"calc.exe", true, "C:\\WINDOWS\\system32\\calc.exe"},
-        {"etc.sys", true, "C:\\WINDOWS\\system32\\Drivers\\etc.sys"},
-        {"notepad.exe", true, "C:\\WINDOWS\\SysWOW64\\notepad.exe"},
+        {"calc.exe", true, "<W>\\system32\\calc.exe"},
+        {"etc.sys", true, "<W>\\system32\\Drivers\\etc.sys"},
+        {"notepad.exe", true, "<W>\\SysWOW64\\notepad.exe"},
         {"folder.exe", true, "folder.exe"},
         {"nowhere.exe", true, "nowhere.exe"},
         {"calc.exe", false, "calc.exe"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NormalizePath(c.in, c.resolveBare), c.out) << c.in;
+    for (const std::string windows : {"C:\\WINDOWS", "C:\\Windows", "C:\\windows"}) {
+        sim::Reset();
+        sim::SetWindowsFolder(windows);
+        SetUpFolders();
+        sim::SetEnv("TOOLS", "D:\\Tools");
+        sim::WriteFile(windows + "\\system32\\Drivers\\etc.sys", "x");
+        sim::WriteFile(windows + "\\system32\\calc.exe", "x");
+        sim::WriteFile(windows + "\\notepad.exe", "x");
+        sim::WriteFile(windows + "\\SysWOW64\\notepad.exe", "x");
+        sim::MakeFolders(windows + "\\system32\\folder.exe");  // a folder never resolves a bare name
+        for (const Case& c : cases) {
+            const std::string in = WithWindowsFolder(c.in, windows), out = WithWindowsFolder(c.out, windows);
+            EXPECT_EQ(NormalizePath(in, c.resolveBare), out) << windows << ": " << in;
+            EXPECT_EQ(NormalizePath(out, c.resolveBare), out) << windows << ": a second time, " << in;
+        }
+    }
 }
 
 TEST_F(PathsTest, SelfReferencingVariablesComeBackUnexpanded) {
@@ -51,7 +77,7 @@ TEST_F(PathsTest, SelfReferencingVariablesComeBackUnexpanded) {
     sim::SetEnv("PONG", "x%PING%");
     EXPECT_EQ(NormalizePath("%LOOP%\\a.exe", false), "%LOOP%\\a.exe");
     EXPECT_EQ(NormalizePath("%GROW%\\a.exe", false), "%GROW%\\a.exe");
-    EXPECT_EQ(NormalizePath("%PING%\\windows\\a.exe", false), "%PING%C:\\WINDOWS\\a.exe");
+    EXPECT_EQ(NormalizePath("%PING%\\windows\\a.exe", false), "%PING%\\windows\\a.exe");
 }
 
 TEST_F(PathsTest, ExpandEnvVarsReplacesOneReferenceEverywhere) {

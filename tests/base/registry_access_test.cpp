@@ -54,13 +54,15 @@ TEST_F(RegistryAccessTest, ValuesRoundTripByType) {
 }
 
 TEST_F(RegistryAccessTest, NumbersAreRoundedHalfToEven) {
-    const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {"7", 7}, {"2147483647", 2147483647}};
+    const std::pair<const char*, int> cases[] = {{"12.5", 12}, {"13.5", 14}, {"-2.5", -2}, {"7", 7}, {"2147483647", 2147483647},
+                                                     {"+5", 5}, {" +2.5", 2}, {"+.5", 0}};
     for (const auto& [text, number] : cases) {
         EXPECT_EQ(RegWriteValue(kKey, "N", text, 4), 0) << text;
         EXPECT_EQ(RegReadValue(kKey, "N"), RegResult(number)) << text;
     }
     EXPECT_NE(RegWriteValue(kKey, "Bad", "twelve", 4), 0);
     EXPECT_NE(RegWriteValue(kKey, "Big", "2147483648", 4), 0);
+    for (const char* text : {"+-5", "++5", "+", "-+5"}) EXPECT_NE(RegWriteValue(kKey, "Bad", text, 4), 0) << text;
     EXPECT_TRUE(IsEmpty(RegReadValue(kKey, "Bad")));
 }
 

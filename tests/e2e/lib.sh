@@ -1,5 +1,8 @@
 # Shared by the end-to-end scripts: run the program in the test prefix and find its files.
 set -euo pipefail
+# Every Wine call below runs with the test prefix's scratch home, as wine-run.sh does.
+source "$(dirname "$WINE_RUN")/wine-env.sh"
+wine_env "$WINEPREFIX"
 
 # Runs the program and waits for it to end; fails after $1 seconds.
 run_program() {
@@ -10,8 +13,8 @@ run_program() {
 # The user's application-data folder inside the prefix, as a Linux path.
 appdata_dir() {
   local windows
-  windows=$(WINEPREFIX=$WINEPREFIX WINEDEBUG=-all wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
-  WINEPREFIX=$WINEPREFIX WINEDEBUG=-all winepath -u "$windows" 2>/dev/null
+  windows=$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')
+  winepath -u "$windows" 2>/dev/null
 }
 
 fail() {

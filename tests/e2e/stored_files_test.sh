@@ -8,7 +8,7 @@ data="$(appdata_dir)/Quenmar/VYR Zevarev"
 key='HKCU\SOFTWARE\VYR Zevarev\System'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 
-reg() { WINEPREFIX=$WINEPREFIX WINEDEBUG=-all wine reg "$@" 2>/dev/null | tr -d '\r'; }
+reg() { wine reg "$@" 2>/dev/null | tr -d '\r'; }
 # The text of one REG_SZ value, empty when it is missing.
 reg_value() { reg query "$1" /v "$2" | sed -n "s/^ *$2 *REG_SZ *//p"; }
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
@@ -32,7 +32,7 @@ cmp -s "$cfg" "$cfg.bak" || fail "the settings file and its copy differ"
 cmp -s "$menu" "$menu.bak" || fail "the item file and its copy differ"
 [ "$(byte_at "$cfg" 0)" -eq 48 ] || fail "icon size $(byte_at "$cfg" 0) in a first settings file"
 
-program=$(WINEPREFIX=$WINEPREFIX WINEDEBUG=-all winepath -w "$PROGRAM" 2>/dev/null | tr -d '\r')
+program=$(winepath -w "$PROGRAM" 2>/dev/null | tr -d '\r')
 app_path=$(reg_value "$key" APP_PATH)
 [ "${app_path,,}" = "${program,,}" ] || fail "APP_PATH is '$app_path', not '$program'"
 [ "$(reg_value "$key" APP_VER)" = "0.1.0" ] || fail "APP_VER is '$(reg_value "$key" APP_VER)'"

@@ -15,18 +15,22 @@ const std::string kEditor = "C:\\Program Files\\Editor\\editor.exe";
 
 void SetDefault(const std::string& key, const std::string& value) { vyr::RegWriteValue(key, "", value, 1); }
 
-class Associations : public SimTest {
+// The Windows folder as XP, later Windows and Wine spell it.
+class Associations : public SimTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    const std::string windows = GetParam();
+
     void SetUp() override {
         SimTest::SetUp();
-        sim::SetEnv("SystemRoot", "C:\\WINDOWS");
-        sim::WriteFile("C:\\WINDOWS\\system32\\shell32.dll", "MZ");
+        sim::SetWindowsFolder(windows);
+        vyr::SetUpFolders();
+        sim::WriteFile(windows + "\\system32\\shell32.dll", "MZ");
         sim::WriteFile(kEditor, "MZ");
         sim::WriteFile("C:\\Icons\\doc.ico", "icon");
     }
 };
 
-TEST_F(Associations, DocumentIconsComeFromTheClassThenTheProgramIdThenTheOpenCommand) {
+TEST_P(Associations, DocumentIconsComeFromTheClassThenTheProgramIdThenTheOpenCommand) {
     SetDefault(kClasses + ".clsdoc", "Clsdoc.Document");
     SetDefault(kClasses + "Clsdoc.Document\\CLSID", "{AAAAAAAA-0000-0000-0000-000000000001}");
     SetDefault(kClasses + "CLSID\\{AAAAAAAA-0000-0000-0000-000000000001}\\DefaultIcon",
@@ -43,13 +47,17 @@ TEST_F(Associations, DocumentIconsComeFromTheClassThenTheProgramIdThenTheOpenCom
     SetDefault(kClasses + ".ico", "icofile");
     SetDefault(kClasses + "icofile\\DefaultIcon", "C:\\Icons\\doc.ico");
 
+    SetDefault(kClasses + ".plain", "PlainFile");
+    SetDefault(kClasses + "PlainFile\\DefaultIcon", windows + "\\system32\\shell32.dll,7");
+
     SetDefault(kClasses + ".bare", "BareFile");
     struct Case {
         const char* extension;
         std::string iconFile;
         std::int32_t iconIndex;
     } const cases[] = {
-        {".clsdoc", "C:\\WINDOWS\\system32\\shell32.dll", -154},
+        {".clsdoc", windows + "\\system32\\shell32.dll", -154},
+        {".plain", windows + "\\system32\\shell32.dll", 7},
         {".txt", kEditor, 2},
         {".ed", kEditor, 0},
         {".ico", "C:\\Icons\\doc.ico", 0},  // no index: the file itself
@@ -65,7 +73,7 @@ TEST_F(Associations, DocumentIconsComeFromTheClassThenTheProgramIdThenTheOpenCom
     }
 }
 
-TEST_F(Associations, ValuesWrittenByOtherProgramsWithTheirNulReadTheSame) {
+TEST_P(Associations, ValuesWrittenByOtherProgramsWithTheirNulReadTheSame) {
     platform::RegKey key = 0;
     ASSERT_EQ(platform::RegKeyCreate(platform::kHkeyClassesRoot, ".nul", &key), 0);
     const char progId[] = "nulfile";  // with its terminating NUL, as the system's own tools store it
@@ -78,11 +86,11 @@ TEST_F(Associations, ValuesWrittenByOtherProgramsWithTheirNulReadTheSame) {
     std::string iconFile;
     std::int32_t iconIndex = 0;
     LookUpAssociatedIcon(".nul", iconFile, iconIndex);
-    EXPECT_EQ(iconFile, "C:\\WINDOWS\\system32\\shell32.dll");
+    EXPECT_EQ(iconFile, windows + "\\system32\\shell32.dll");
     EXPECT_EQ(iconIndex, 3);
 }
 
-TEST_F(Associations, DefaultClientsComeFromTheUserChoiceThenTheScheme) {
+TEST_P(Associations, DefaultClientsComeFromTheUserChoiceThenTheScheme) {
     const std::string choice = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\Shell\\Associations\\UrlAssociations\\";
     vyr::RegWriteValue(choice + "http\\UserChoice", "Progid", "BrowserURL", 1);
     SetDefault(kClasses + "BrowserURL\\shell\\open\\command",
@@ -101,5 +109,7 @@ TEST_F(Associations, DefaultClientsComeFromTheUserChoiceThenTheScheme) {
     vyr::DeleteRegValue(kClasses + "mailto\\shell\\open\\command", "");
     EXPECT_EQ(GetDefaultClient(vyr::kDefaultMailer), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowsFolders, Associations, ::testing::Values("C:\\WINDOWS", "C:\\Windows", "C:\\windows"));
 
 }  // namespace

@@ -142,6 +142,28 @@ TEST_F(ImageCacheTest, SourcesFallBackFromCustomIconToIconFileToShellIconToAStan
         EXPECT_EQ(data.ImageIndex, borrowed);
         EXPECT_TRUE(IconCache[12].Empty());
     }
+
+    // Its own picture is back: the item shows its own column again.
+    data.CustomIcon.Set("C:\\custom.png");
+    sim::WriteFile("C:\\custom.png", pictures::SolidPng(30, 30, 0xFFFF0000u));
+    vyr::BuildIconCache(12);
+    EXPECT_EQ(data.ImageIndex, 12);
+    EXPECT_EQ(MasterWidth(IconCache[12]), 30);
+}
+
+TEST_F(ImageCacheTest, StandByPicturesCarryTheMenuSizeForMenuEntriesThatBorrowThem) {
+    for (int standBy : {39, 40, 41}) MakeItem(standBy, vyr::kKindShortcut);
+    for (auto [member, kind] : {std::pair{129, vyr::kKindGroupMember}, {130, vyr::kKindCommand}}) {
+        Items[member].Kind = kind;
+        Items[member].FallbackImage = vyr::kFallbackFile;
+        Items[member].Link.Set("C:\\gone.exe");
+    }
+    vyr::LoadAllImages();
+    for (int member : {129, 130}) EXPECT_EQ(Items[member].ImageIndex, 39);
+    for (int standBy : {39, 40, 41}) {
+        EXPECT_EQ(Side(IconCache[standBy], 4), 32) << standBy;
+        EXPECT_EQ(Side(IconCache[standBy], 1), 48) << standBy;
+    }
 }
 
 TEST_F(ImageCacheTest, TheCentrePictureIsFramedAtItsOwnSize) {

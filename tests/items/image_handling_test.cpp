@@ -105,7 +105,10 @@ TEST_F(ImageHandlingTest, DamagedIconFilesGiveNoPicture) {
     badOffset[6 + 12] = '\x7F';  // the image would start far behind the file's end
     std::string hugeBitmap = good;
     hugeBitmap[22 + 4] = '\xFF', hugeBitmap[22 + 5] = '\x7F';  // a bitmap header claiming 32767 pixels
-    const std::string cases[] = {badOffset, hugeBitmap, good.substr(0, 30), good.substr(0, 6 + 16 + 60), "\0\0\1\0"};
+    // A PNG signature followed by anything but a picture.
+    std::string pngGarbage = icon_bytes::IconFile({{32, 32, std::string("\x89PNG\r\n\x1a\n", 8) + "not a picture at all"}});
+    const std::string cases[] = {badOffset, hugeBitmap, good.substr(0, 30), good.substr(0, 6 + 16 + 60), "\0\0\1\0",
+                                 pngGarbage};
     for (const std::string& bytes : cases) {
         ASSERT_TRUE(sim::WriteFile("C:\\bad.ico", bytes));
         EXPECT_FALSE(vyr::ConvertIconFile("C:\\bad.ico", destination));
@@ -188,17 +191,30 @@ TEST_F(ImageHandlingTest, RebuildingWritesOnlyInsideTheIconCacheWhateverTheItemN
     ASSERT_TRUE(sim::WriteFile(program, pictures::HostFixture("icons.dll")));
     ASSERT_TRUE(sim::WriteFile("C:\\Docs\\thesis.doc", "years of work"));
     vyr::ItemData& data = Items[item];
-    for (const char* named : {"C:\\Docs\\thesis.doc", "C:\\Windows\\new.png", "SYSICONS"}) {
-        std::string path = named == std::string("SYSICONS") ? vyr::SysIconPath + "Problem.png" : named;
+    const std::string cache = "<cache>";
+    for (std::string named : {"C:\\Docs\\thesis.doc", "C:\\Windows\\new.png", "SYSICONS", "<cache>COM1.png",
+                              "<cache>x.png:stream", "<cache>sub\\1.png", "<cache>User Icon.ico", "<cache>keep.txt"}) {
+        std::string path = named == "SYSICONS" ? vyr::SysIconPath + "Problem.png" : named;
+        if (path.starts_with(cache)) path = vyr::IconCachePath + path.substr(cache.size());
         data.Link.Set(program);
         data.IconFile.Set(path);
         vyr::RebuildItemIcon(item);
-        EXPECT_EQ(data.IconFile.Get().rfind(vyr::IconCachePath, 0), 0u) << named;
+        EXPECT_TRUE(vyr::IsOwnCachePicture(data.IconFile.Get())) << named;
         EXPECT_EQ(pictures::Read(data.IconFile.Get()).width, 256) << named;
+        if (path.starts_with(vyr::IconCachePath)) {
+            EXPECT_FALSE(sim::Exists(path)) << named;
+        }
     }
     EXPECT_EQ(sim::ReadFile("C:\\Docs\\thesis.doc"), "years of work");
     EXPECT_FALSE(sim::Exists("C:\\Windows\\new.png"));
     EXPECT_FALSE(sim::Exists(vyr::SysIconPath + "Problem.png"));
+}
+
+TEST_F(ImageHandlingTest, ANewCacheNameIsNeitherAFileNorHeldByAnItem) {
+    // The fixture's item holds "0.png" though its file is missing.
+    Items[200].CustomIcon.Set(vyr::IconCachePath + "1.PNG");
+    ASSERT_TRUE(sim::WriteFile(vyr::IconCachePath + "2.png", "picture"));
+    EXPECT_EQ(vyr::NewCacheIconPath(), vyr::IconCachePath + "3.png");
 }
 
 }  // namespace

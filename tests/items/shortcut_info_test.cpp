@@ -127,4 +127,24 @@ TEST(FolderOfPath, KeepsEverythingUpToTheLastBackslash) {
     for (const auto& [path, folder] : cases) EXPECT_EQ(vyr::FolderOfPath(path), folder) << path;
 }
 
+// Shortcuts into the Windows folder, as XP, later Windows and Wine spell it.
+class ShortcutsIntoWindows : public Shortcuts, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShortcutsIntoWindows, TargetsAndIconsThereReadWhole) {
+    const std::string windows = GetParam();
+    sim::SetWindowsFolder(windows);
+    vyr::SetUpFolders();
+    sim::WriteFile(windows + "\\notepad.exe", "MZ");
+    sim::WriteFile(windows + "\\system32\\shell32.dll", "MZ");
+    sim::SetShortcut(kLinks + "Notes.lnk", {windows + "\\notepad.exe", "", "", "%SystemRoot%\\system32\\shell32.dll", 3, 1, ""});
+    vyr::ShortcutValues values;
+    EXPECT_TRUE(vyr::ReadShortcut(kLinks + "Notes.lnk", values));
+    EXPECT_EQ(values.Target, windows + "\\notepad.exe");
+    EXPECT_EQ(values.IconFile, windows + "\\system32\\shell32.dll");
+    LoadShortcutInfo(kLinks + "Notes.lnk");
+    EXPECT_EQ(ShortcutInfo.Target.Get(), windows + "\\notepad.exe");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsFolders, ShortcutsIntoWindows, ::testing::Values("C:\\WINDOWS", "C:\\Windows", "C:\\windows"));
+
 }  // namespace

@@ -59,9 +59,31 @@ TEST_F(RegistryContract, TextValuesRoundTripThroughTheRegistryLayer) {
     EXPECT_EQ(vyr::RegReadValue(kKeyPath, "Dword"), vyr::RegResult(14));
 }
 
-TEST_F(RegistryContract, AValueLongerThanTheReadBufferReadsEmpty) {
-    EXPECT_EQ(vyr::RegWriteValue(kKeyPath, "Long", std::string(1500, 'x'), 1), 0);
-    EXPECT_TRUE(vyr::IsEmpty(vyr::RegReadValue(kKeyPath, "Long")));
+TEST_F(RegistryContract, TextReadsUpToTheReadBufferOfOneThousandTwentyFourBytes) {
+    // Wine's counted terminating NUL (above) makes a text of exactly 1024 characters one byte too
+    // long for the buffer, so it reads empty there.
+    const bool extraNul = contract::RunningUnderWine();
+    for (std::size_t length : {1023u, 1024u, 1025u, 1500u}) {
+        const std::string text(length, 'x');
+        EXPECT_EQ(vyr::RegWriteValue(kKeyPath, "Long", text, 1), 0);
+        const std::size_t stored = length + (extraNul ? 1 : 0);
+        const std::string expected = stored <= 1024 ? text + std::string(stored - length, '\0') : std::string();
+        EXPECT_EQ(vyr::ResultText(vyr::RegReadValue(kKeyPath, "Long")), expected) << length;
+    }
+}
+
+TEST_F(RegistryContract, ASubkeyBeginningWithABackslashIsRefused) {
+    platform::RegKey key = 0;
+    ASSERT_EQ(platform::RegKeyCreate(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract", &key), 0);
+    platform::RegKey child = 0xdeadbeef;
+    EXPECT_EQ(platform::RegKeyCreate(key, "\\Sub", &child), platform::kErrorBadPathname);
+    EXPECT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "\\Software", &child), platform::kErrorBadPathname);
+    EXPECT_EQ(platform::RegKeyDelete(key, "\\Sub"), platform::kErrorBadPathname);
+    platform::RegKeyClose(key);
+    EXPECT_EQ(vyr::RegWriteValue("HKEY_CURRENT_USER\\\\Software\\VYR Zevarev Contract", "V", "1", 1),
+              platform::kErrorBadPathname);
+    EXPECT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract\\Sub", &child),
+              platform::kErrorFileNotFound) << "nothing was created";
 }
 
 TEST_F(RegistryContract, DeletingValuesAndKeys) {
@@ -74,6 +96,17 @@ TEST_F(RegistryContract, DeletingValuesAndKeys) {
     platform::RegKey key = 0;
     EXPECT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract\\Sub", &key),
               platform::kErrorFileNotFound);
+}
+
+TEST_F(RegistryContract, AnEmptySubkeyNameDeletesTheKeyItself) {
+    ASSERT_EQ(vyr::RegWriteValue(kKeyPath + "\\Sub\\Deeper", "V", "1", 1), 0);
+    EXPECT_NE(vyr::DeleteRegKey(kKeyPath + "\\Sub", ""), 0) << "a key that still has subkeys stays";
+    EXPECT_EQ(vyr::DeleteRegKey(kKeyPath + "\\Sub\\Deeper", ""), 0);
+    platform::RegKey key = 0;
+    EXPECT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract\\Sub\\Deeper", &key),
+              platform::kErrorFileNotFound);
+    ASSERT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract\\Sub", &key), 0);
+    platform::RegKeyClose(key);
 }
 
 }  // namespace

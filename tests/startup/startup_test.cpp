@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "base/registry_access.h"
 #include "platform/sim/sim.h"
@@ -97,10 +98,28 @@ TEST_F(StartupTest, MainReportsGdiplusFailure) {
     EXPECT_EQ(sim::MessageBoxes()[0].style, platform::kMbIconError);
 }
 
-TEST_F(StartupTest, MissingApplicationDataIsPassedOver) {
-    sim::SetSpecialFolder(platform::kCsidlAppData, "Q:\\Nowhere");
+// A folder that cannot be made is passed over; the writes into it report their own failures.
+TEST_F(StartupTest, AnApplicationDataFolderThatCannotBeMadeIsPassedOver) {
+    const std::string blocker = "C:\\Documents and Settings\\User\\Application Data\\Quenmar";
+    sim::WriteFile(blocker, "a file where the folder would go");
     EXPECT_EQ(Main(), 0);
-    EXPECT_FALSE(sim::Exists("Q:\\Nowhere\\Quenmar"));
+    EXPECT_EQ(sim::ReadFile(blocker), "a file where the folder would go");
+    std::vector<std::string> texts;
+    for (const sim::MessageBoxRecord& box : sim::MessageBoxes()) texts.push_back(box.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Writing configuration file failed! ", "Writing icon file failed! "}));
+}
+
+TEST_F(StartupTest, WithoutAnApplicationDataFolderTheProgramRefusesToStart) {
+    for (const char* named : {"", "Application Data", "\\Application Data"}) {
+        sim::Reset();
+        sim::SetSpecialFolder(platform::kCsidlAppData, named);
+        EXPECT_NE(Main(), 0) << named;
+        ASSERT_EQ(sim::MessageBoxes().size(), 1u) << named;
+        EXPECT_NE(sim::MessageBoxes()[0].text.find("no application data folder"), std::string::npos);
+        EXPECT_EQ(sim::MessageBoxes()[0].style, platform::kMbIconError);
+        EXPECT_TRUE(IsEmpty(RegReadValue("HKEY_CURRENT_USER\\SOFTWARE\\VYR Zevarev\\System", "APP_PATH")))
+            << "nothing was written";
+    }
 }
 
 }  // namespace

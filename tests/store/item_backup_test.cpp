@@ -128,6 +128,29 @@ TEST_F(ItemBackupTest, ABackupWithoutItsEndMarkStillRestores) {
     EXPECT_EQ(Items[130].CustomIcon.Get(), IconCachePath + "mine.png");
 }
 
+TEST_F(ItemBackupTest, ABackupFromAnotherFolderRestoresEachPictureToItsOwnItem) {
+    // Written while the program lived elsewhere: its shipped pictures there carried no block.
+    const std::string here = platform::ProgramFilePath();
+    sim::SetProgramFilePath("D:\\Old Place\\VYRZevarev.exe");
+    SetUpFolders();
+    sim::WriteFile(SysIconPath + "Group.png", "shipped picture");
+    FillStore();
+    sim::WriteFile(IconCachePath + "seven.png", "seven picture");
+    Items[7].Kind = kKindShortcut;
+    Items[7].IconFile.Set(IconCachePath + "seven.png");
+    ASSERT_TRUE(BackupItems(kBackup));
+
+    sim::SetProgramFilePath(here);
+    SetUpFolders();
+    DimensionItemStore();
+    ASSERT_TRUE(RestoreItems(kBackup));
+    EXPECT_EQ(sim::ReadFile(IconCachePath + "tools.png"), "tools picture");
+    EXPECT_EQ(sim::ReadFile(IconCachePath + "seven.png"), "seven picture");
+    EXPECT_EQ(sim::ReadFile(IconCachePath + "mine.png"), std::string("chosen\0picture", 14));
+    EXPECT_EQ(Items[7].IconFile.Get(), IconCachePath + "seven.png");
+    EXPECT_EQ(Items[6].IconFile.Get(), SysIconPath + "Group.png") << "the shipped picture of this folder";
+}
+
 // A damaged backup is read to its end before anything is deleted: it changes nothing.
 TEST_F(ItemBackupTest, ADamagedBackupChangesNothing) {
     FillStore();

@@ -258,6 +258,40 @@ TEST_F(ItemFileTest, ADamagedFileGivesWayToACompleteCopy) {
     EXPECT_EQ(sim::ReadFile(MenuFile), good.substr(0, 10)) << "nothing better to put in its place";
 }
 
+TEST_F(ItemFileTest, ARefusedFileIsKeptBeforeTheNextSaveAndTheUserToldOnce) {
+    std::string damaged = BlankFile();
+    bytes::PutText(damaged, ItemAt(4) + kTitle, 128, "years of arranging");
+    bytes::Put(damaged, ItemAt(500) + kKind, 4, 3);  // one unusable value refuses the whole file
+    sim::WriteFile(MenuFile, damaged);
+    EXPECT_FALSE(LoadItems());
+    EXPECT_EQ(sim::ReadFile(MenuFile), damaged) << "a refused load changes no file";
+
+    const std::size_t boxes = sim::MessageBoxes().size();
+    ASSERT_TRUE(ReportItemsSave(SaveItems()));
+    EXPECT_EQ(sim::ReadFile(MenuFile + ".damaged"), damaged);
+    ASSERT_EQ(sim::MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(sim::MessageBoxes().back().text.find(MenuFile + ".damaged."), std::string::npos);
+    ASSERT_TRUE(ReportItemsSave(SaveItems()));
+    EXPECT_EQ(sim::MessageBoxes().size(), boxes + 1) << "told once";
+
+    // Refused again: the earlier copy stays and the new one takes a free name.
+    const std::string cut = damaged.substr(0, 1000);
+    sim::WriteFile(MenuFile, cut);
+    platform::RemoveFile(MenuFileBak);
+    EXPECT_FALSE(LoadItems());
+    ASSERT_TRUE(SaveItems());
+    EXPECT_EQ(sim::ReadFile(MenuFile + ".damaged"), damaged);
+    EXPECT_EQ(sim::ReadFile(MenuFile + ".damaged 2"), cut);
+
+    // No copy, no save: the refused file is not overwritten.
+    sim::WriteFile(MenuFile, cut);
+    platform::RemoveFile(MenuFileBak);
+    EXPECT_FALSE(LoadItems());
+    sim::FailNth(sim::FileOp::Copy, 1);
+    EXPECT_EQ(SaveItems().failedStep, StoreStep::kKeepDamaged);
+    EXPECT_EQ(sim::ReadFile(MenuFile), cut);
+}
+
 // Whichever step of a save fails, the next start finds the old items or the new ones.
 TEST_F(ItemFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
     auto prepare = [this] {

@@ -128,6 +128,35 @@ TEST_F(ItemStoreTest, DeleteItemRemovesOnlyThePicturesTheProgramMade) {
     EXPECT_TRUE(sim::Exists(DataPath + "VYRCfg.cfg"));
 }
 
+TEST_F(ItemStoreTest, OnlyAPlainPictureDirectlyInTheCacheIsTheProgramsOwn) {
+    struct Case {
+        std::string name;  // below the icon cache folder
+        bool own;
+    } const cases[] = {
+        {"12.png", true},        {"Restored 5 Custom.PNG", true}, {"User Icon.ico", false}, {"keep.txt", false},
+        {"sub\\1.png", false},   {"x.png:stream", false},        {"x.png:s.png", false},   {"a/b.png", false},
+        {"COM1.png", false},     {"lpt9.x.png", false},          {"con.png", false},       {"NUL .png", false},
+        {"aux.png", false},      {"PRN.png", false},             {"COM0.png", true},       {"COM10.png", true},
+        {"COM\xC2\xB9.png", false}, {"lpt\xC2\xB3.png", false},     {"COM\xC2\xB2.png", false},   {"LPT\xC2\xB4.png", true},
+        {"console.png", true},   {"..\\x.png", false},           {"x?.png", false},        {"tab\t.png", false},
+    };
+    for (const Case& c : cases) {
+        const std::string path = IconCachePath + c.name;
+        EXPECT_EQ(IsOwnCachePicture(path), c.own) << c.name;
+        // Deleting an item or resetting its picture removes only such files.
+        if (!sim::WriteFile(path, "picture")) continue;  // a name the file system refuses
+        Items[300].IconFile.Set(path);
+        DeleteItem(300);
+        EXPECT_EQ(sim::Exists(path), !c.own) << c.name;
+        sim::WriteFile(path, "picture");
+        Items[300].CustomIcon.Set(path);
+        ResetCustomIcon(300);
+        EXPECT_EQ(sim::Exists(path), !c.own) << c.name;
+    }
+    EXPECT_FALSE(IsOwnCachePicture("D:\\Elsewhere\\1.png"));
+    EXPECT_FALSE(IsOwnCachePicture(UserIconFile));
+}
+
 TEST_F(ItemStoreTest, ResetCustomIconKeepsTheItemsOwnPicture) {
     const std::string cached = IconCachePath + "Item 4.png";
     const std::string custom = IconCachePath + "Custom 4.png";

@@ -234,6 +234,20 @@ TEST_F(SettingsFileTest, AMissingShortOrUnreadableFileGivesWayToACompleteCopy) {
     EXPECT_EQ(NormalIconSize, 48);
 }
 
+TEST_F(SettingsFileTest, ARefusedFileIsKeptBeforeTheNextSaveAndTheUserToldOnce) {
+    const std::string cut = DefaultRecord().substr(0, 500);
+    sim::WriteFile(CfgFile, cut);
+    EXPECT_FALSE(LoadSettings());
+    const std::size_t boxes = sim::MessageBoxes().size();
+    ASSERT_TRUE(ReportSettingsSave(SaveSettings()));
+    EXPECT_EQ(sim::ReadFile(CfgFile + ".damaged"), cut);
+    ASSERT_EQ(sim::MessageBoxes().size(), boxes + 1);
+    EXPECT_NE(sim::MessageBoxes().back().text.find(CfgFile + ".damaged."), std::string::npos);
+    ASSERT_TRUE(ReportSettingsSave(SaveSettings()));
+    EXPECT_EQ(sim::MessageBoxes().size(), boxes + 1) << "told once";
+    EXPECT_EQ(sim::ReadFile(CfgFile)->size(), kCfgRecordSize);
+}
+
 // Whichever step of a save fails, the next start finds the old settings or the new ones.
 TEST_F(SettingsFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
     auto prepare = [this] {

@@ -17,7 +17,7 @@
 
 namespace sim {
 
-// A fresh machine: drive C: (fixed) with C:\Windows, C:\Windows\System32, C:\Program Files,
+// A fresh machine: drive C: (fixed) with C:\WINDOWS, C:\WINDOWS\system32, C:\Program Files,
 // C:\Documents and Settings\User\..., the program at C:\Program Files\VYR Zevarev\VYRZevarev.exe,
 // user "User", Windows XP SP2, a 1024 x 768 screen at 96 dpi, code page 1252.
 void Reset();
@@ -47,6 +47,9 @@ void SetEnv(const std::string& name, const std::string& value);
 void UnsetEnv(const std::string& name);
 void SetUserName(const std::string& name);
 void SetSpecialFolder(int csidl, const std::string& path);  // empty: unknown
+// The Windows folder, its system32 folder and the variables that name it, spelled as given:
+// "C:\\WINDOWS" on XP (the default), "C:\\Windows" on later versions, "C:\\windows" under Wine.
+void SetWindowsFolder(const std::string& path);
 void SetOsVersion(const platform::OsVersionRecord& record);
 // Full-screen client size (SM_CXFULLSCREEN/SM_CYFULLSCREEN) and caption height; the work area
 // follows as the full-screen client area plus the caption.

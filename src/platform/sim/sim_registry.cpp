@@ -49,6 +49,8 @@ long Walk(platform::RegKey parent, const std::string& subKey, bool create, platf
     if (!result) return platform::kErrorInvalidHandle;  // ERROR_INVALID_PARAMETER in spirit
     RegNode* node = NodeOf(parent);
     if (!node) return platform::kErrorInvalidHandle;
+    // A subkey is relative to its parent; a leading backslash would make it absolute.
+    if (!subKey.empty() && subKey.front() == '\\') return platform::kErrorBadPathname;
     for (const std::string& part : SplitKeyPath(subKey)) {
         auto& child = node->keys[UpperAscii(part)];
         if (!child) {
@@ -65,6 +67,21 @@ long Walk(platform::RegKey parent, const std::string& subKey, bool create, platf
     M().handles[handle] = node;
     *result = handle;
     return platform::kErrorSuccess;
+}
+
+// The key that holds `node` as a direct subkey, searched from every root.
+RegNode* OwnerOf(RegNode* within, const RegNode* node) {
+    for (auto& [name, child] : within->keys) {
+        if (child.get() == node) return within;
+        if (RegNode* owner = OwnerOf(child.get(), node)) return owner;
+    }
+    return nullptr;
+}
+
+RegNode* OwnerOf(const RegNode* node) {
+    for (auto& [key, root] : M().roots)
+        if (RegNode* owner = OwnerOf(root.get(), node)) return owner;
+    return nullptr;
 }
 
 // Handles into a deleted subtree must not dangle.
@@ -129,15 +146,12 @@ long RegKeyDelete(RegKey parent, const std::string& subKey) {
     if (status != kErrorSuccess) return status;
     RegNode* target = NodeOf(opened);
     RegKeyClose(opened);
-    if (SplitKeyPath(subKey).empty()) return kErrorAccessDenied;  // a key cannot delete itself
     if (!target->keys.empty()) return kErrorAccessDenied;
-    auto parts = SplitKeyPath(subKey);
-    std::string last = UpperAscii(parts.back());
-    parts.pop_back();
-    RegNode* owner = NodeOf(parent);
-    for (const std::string& part : parts) owner = owner->keys[UpperAscii(part)].get();
+    // An empty name deletes the opened key itself; a root has no owner and stays.
+    RegNode* owner = IsRoot(parent) && SplitKeyPath(subKey).empty() ? nullptr : OwnerOf(target);
+    if (!owner) return kErrorAccessDenied;
     ForgetHandles(target);
-    owner->keys.erase(last);
+    owner->keys.erase(UpperAscii(target->name));
     return kErrorSuccess;
 }
 

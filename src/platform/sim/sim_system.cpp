@@ -25,8 +25,6 @@ void Reset() {
     m = Machine();
     const std::string profile = "C:\\Documents and Settings\\User";
     const std::pair<int, std::string> folders[] = {
-        {platform::kCsidlWindows, "C:\\WINDOWS"},
-        {platform::kCsidlSystem, "C:\\WINDOWS\\system32"},
         {platform::kCsidlProgramFiles, "C:\\Program Files"},
         {platform::kCsidlProfile, profile},
         {platform::kCsidlAppData, profile + "\\Application Data"},
@@ -51,8 +49,7 @@ void Reset() {
     m.programFile = "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe";
     MakeFolders("C:\\Program Files\\VYR Zevarev");
     m.userName = "User";
-    SetEnv("SystemRoot", "C:\\WINDOWS");
-    SetEnv("windir", "C:\\WINDOWS");
+    SetWindowsFolder("C:\\WINDOWS");
     SetEnv("USERPROFILE", profile);
     SetEnv("ProgramFiles", "C:\\Program Files");
     SetEnv("APPDATA", profile + "\\Application Data");
@@ -66,6 +63,13 @@ void UnsetEnv(const std::string& name) { M().env.erase(UpperAscii(name)); }
 void SetUserName(const std::string& name) { M().userName = name; }
 void SetSpecialFolder(int csidl, const std::string& path) { M().specialFolders[csidl] = path; }
 void SetOsVersion(const platform::OsVersionRecord& record) { M().os = record; }
+void SetWindowsFolder(const std::string& path) {
+    SetSpecialFolder(platform::kCsidlWindows, path);
+    SetSpecialFolder(platform::kCsidlSystem, path + "\\system32");
+    SetEnv("SystemRoot", path);
+    SetEnv("windir", path);
+    MakeFolders(path + "\\system32");
+}
 void SetScreen(int fullScreenWidth, int fullScreenHeight, int captionHeight) {
     M().fullWidth = fullScreenWidth;
     M().fullHeight = fullScreenHeight;
