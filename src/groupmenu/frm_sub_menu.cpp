@@ -74,7 +74,12 @@ bool FrmSubMenu::Load() {
     ExUpdateGDIPlus(255);
     platform::PumpPendingEvents();
     platform::SetWindowTimer(*window_, kTimer2, kTimerMilliseconds);
+    SubMenuForm = this;
     return true;
+}
+
+FrmSubMenu::~FrmSubMenu() {
+    if (SubMenuForm == this) SubMenuForm = nullptr;
 }
 
 void FrmSubMenu::Unload() {
@@ -87,6 +92,7 @@ void FrmSubMenu::Unload() {
     EndDrag();
     DeleteGraphic();
     window_.reset();
+    if (SubMenuForm == this) SubMenuForm = nullptr;
 }
 
 bool FrmSubMenu::CreateGraphicFont(const std::string& fontName, float fontSize) {

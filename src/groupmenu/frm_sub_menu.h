@@ -31,6 +31,11 @@ public:
     static constexpr int kTimer1 = 1;  // foreground watch while the menu is up
     static constexpr int kTimer2 = 2;  // clears the highlight once the pointer left the rows
 
+    FrmSubMenu() = default;
+    FrmSubMenu(const FrmSubMenu&) = delete;
+    FrmSubMenu& operator=(const FrmSubMenu&) = delete;
+    ~FrmSubMenu() override;
+
     // Places the window over the work area, makes its surface and text objects, presents an empty
     // frame. False when the window or its surface cannot be made; the menu then never opens.
     bool Load();
@@ -113,5 +118,8 @@ private:
     platform::Brush textBrush_, greyBrush_;
     std::vector<MenuText> drawnTexts_;
 };
+
+// The loaded group menu form; null before it loads and after it unloads.
+inline FrmSubMenu* SubMenuForm = nullptr;
 
 }  // namespace vyr
