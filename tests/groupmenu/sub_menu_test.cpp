@@ -34,6 +34,9 @@ protected:
 
     void SetUp() override {
         SimTest::SetUp();
+        // A small screen keeps each presented frame cheap; five rows fit on it.
+        sim::SetScreen(480, 300, 20);
+        InitData(true, false, false);
         for (const SkinArt& skin : kMenuSkins)
             sim::SetProgramResource("CUSTOM", skin.name, pictures::SolidPng(skin.width, skin.height, 0xFFC0C0C0u));
         LoadAllImages();
@@ -356,6 +359,12 @@ TEST_F(SubMenuTest, OpeningAnotherGroupClosesTheFirstCleanly) {
     EXPECT_EQ(menu.GroupSlot, kOtherSlot);
     EXPECT_EQ(Names(), Sequence("Member ", 1, 2));
     EXPECT_TRUE(MenuShown);
+
+    // A click on an empty group still closes the open menu.
+    MakeGroup(kGroupSlot, 0);
+    menu.MenuFocus(true, kGroupSlot);
+    EXPECT_FALSE(MenuShown);
+    EXPECT_FALSE(platform::WindowVisible(*menu.WindowOf()));
 }
 
 TEST_F(SubMenuTest, ItemsDrawnWhenTheNamedFontIsMissing) {
