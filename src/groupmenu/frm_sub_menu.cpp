@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "dock/geometry.h"
 #include "items/image_cache.h"
-#include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
-#include "store/text.h"
 
 namespace vyr {
 

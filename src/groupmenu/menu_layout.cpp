@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
+#include "base/rounding.h"
 #include "dock/geometry.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
 
 namespace vyr {
 

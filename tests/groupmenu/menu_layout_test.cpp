@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
 #include "dock/geometry.h"
-#include "store/globals.h"
 
 namespace {
 
