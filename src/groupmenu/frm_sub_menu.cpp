@@ -235,11 +235,9 @@ void FrmSubMenu::EscCancel(bool noFormMainFocus) {
 void FrmSubMenu::MenuClick(int position) {
     EscCancel(false);
     int item = RowItem(position);
-    if (item >= 0) {
-        // FIXME: LaunchItem(item) for an ordinary member, RunCommand(RowCommands[position]) for a
-        // built-in one, once launching exists.
-        static_cast<void>(Items[static_cast<std::size_t>(item)].BuiltIn);
-    }
+    // FIXME: once launching exists, a built-in member runs RunCommand(RowCommands[position]) and any
+    // other goes to LaunchItem(item); a position outside the group (item -1) runs nothing.
+    static_cast<void>(item);
     MenuShown = false;
 }
 
