@@ -5,8 +5,10 @@
 
 #include "base/globals.h"
 #include "base/text.h"
+#include "dialogs/store_messages.h"
 #include "dock/geometry.h"
 #include "items/image_cache.h"
+#include "shell/item_moves.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -314,14 +316,14 @@ void FrmSubMenu::DropDraggedMember(int x, int y) {
     bool removed = false;
     // Only a drop beyond the menu's whole picture removes; its frame counts as the menu.
     if (!InsideMenu(MenuLeft, MenuTop, ItemCount, x, y)) {
-        // FIXME: removed = RemoveItem(DragItem, false) == 1 once removing items exists.
+        removed = RemoveItem(DragItem, false) == 1;
         if (removed) MenuDelEffect(x, y);
     }
     EndDrag();
     MenuResize();
     if (removed) {
         if (GroupCount(GroupSlot) == 0) IniIconParam();
-        SaveItems();
+        ReportItemsSave(SaveItems());
     }
     // Events that queued during the animation see the rows as they are now, or a closed menu.
     platform::PumpPendingEvents();

@@ -8,6 +8,7 @@
 #include "base/globals.h"
 #include "items/image_cache.h"
 #include "items/pictures.h"
+#include "platform/files.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
 #include "store/item_store.h"
@@ -31,6 +32,8 @@ class SubMenuTest : public SimTest {
 protected:
     static constexpr int kGroupSlot = 5;
     static constexpr int kOtherSlot = 9;
+    // Far above the pool items that the default groups of a first start take.
+    static constexpr int kFirstMember = 900;
 
     void SetUp() override {
         SimTest::SetUp();
@@ -50,7 +53,7 @@ protected:
     }
 
     // Slot `slot` becomes a group of `count` members named "Member 1".., items from `firstItem` on.
-    static void MakeGroup(int slot, int count, int firstItem = kFirstPoolItem, std::int32_t kind = kKindGroupMember) {
+    static void MakeGroup(int slot, int count, int firstItem = kFirstMember, std::int32_t kind = kKindGroupMember) {
         Items[static_cast<std::size_t>(slot)].Kind = kKindGroup;
         GroupList& group = GroupLists[static_cast<std::size_t>(slot)];
         for (int p = 1; p <= count; ++p) {
@@ -131,7 +134,7 @@ TEST_F(SubMenuTest, AnEmptyGroupOpensNothing) {
 
 TEST_F(SubMenuTest, NamesAreCutAtANulAndTrimmed) {
     MakeGroup(kGroupSlot, 2);
-    Items[kFirstPoolItem].Title.Set(std::string("  Shown\0hidden", 14));
+    Items[kFirstMember].Title.Set(std::string("  Shown\0hidden", 14));
     menu.MenuFocus(true, kGroupSlot);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Shown", "Member 2"}));
 }
@@ -265,7 +268,7 @@ TEST_F(SubMenuTest, ADragStartsPastFivePixelsOnlyForMembersAndOnlyUnlocked) {
         {"a built-in entry", 20, false, kKindCommand, false},
     };
     for (const Case& c : cases) {
-        MakeGroup(kGroupSlot, 3, kFirstPoolItem, c.kind);
+        MakeGroup(kGroupSlot, 3, kFirstMember, c.kind);
         DragLocked = c.locked;
         menu.MenuFocus(true, kGroupSlot);
         platform::Point at = Middle(2);
@@ -285,8 +288,8 @@ TEST_F(SubMenuTest, ADraggedMemberFollowsThePointerAndADropOnTheFrameChangesNoth
     MakeGroup(kGroupSlot, 3);
     std::string file = IconCachePath + "member.png";
     ASSERT_TRUE(sim::WriteFile(file, pictures::SolidPng(32, 32, 0xFF00FF00u)));
-    Items[kFirstPoolItem + 1].IconFile.Set(file);
-    BuildIconCache(kFirstPoolItem + 1);
+    Items[kFirstMember + 1].IconFile.Set(file);
+    BuildIconCache(kFirstMember + 1);
     menu.MenuFocus(true, kGroupSlot);
 
     platform::Point at = Middle(2);
@@ -308,18 +311,47 @@ TEST_F(SubMenuTest, ADraggedMemberFollowsThePointerAndADropOnTheFrameChangesNoth
     sim::MouseUp(platform::kButtonLeft, capX, capY);
     EXPECT_FALSE(MenuDragging);
     EXPECT_EQ(GroupLists[kGroupSlot].Count, 3);
-    EXPECT_EQ(Items[kFirstPoolItem + 1].Kind, kKindGroupMember);
+    EXPECT_EQ(Items[kFirstMember + 1].Kind, kKindGroupMember);
     EXPECT_TRUE(MenuShown);
     EXPECT_EQ(Names(), Sequence("Member ", 1, 3));
     frame = sim::LastFrame(Handle());
     EXPECT_EQ(pixel(20, 20), 0u);
 }
 
+TEST_F(SubMenuTest, AMemberDroppedBesideTheMenuIsRemovedWithItsAnimationAndSaved) {
+    MakeGroup(kGroupSlot, 3);
+    menu.MenuFocus(true, kGroupSlot);
+    auto dragOut = [&](int row, platform::Point drop) {
+        platform::Point at = Middle(row);
+        sim::MouseMove(at.x, at.y);
+        sim::MouseDown(platform::kButtonLeft, at.x, at.y);
+        sim::MouseMove(drop.x, drop.y);
+        sim::MouseUp(platform::kButtonLeft, drop.x, drop.y);
+    };
+    // One pixel left of the menu's picture.
+    platform::Point beside{WorkArea.left + menu.MenuLeft - 1, WorkArea.top + menu.MenuTop + 50};
+    platform::RemoveFile(MenuFile);
+    int presents = Presents();
+    dragOut(2, beside);
+    EXPECT_EQ(GroupLists[kGroupSlot].Count, 2);
+    EXPECT_EQ(Items[kFirstMember + 1].Kind, kKindEmpty);
+    EXPECT_GE(Presents() - presents, 5 + 1);
+    EXPECT_TRUE(platform::ReadWholeFile(MenuFile).has_value());
+    EXPECT_TRUE(MenuShown);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Member 1", "Member 3"}));
+
+    dragOut(1, beside);
+    dragOut(1, beside);
+    EXPECT_EQ(GroupLists[kGroupSlot].Count, 0);
+    EXPECT_FALSE(MenuShown);
+    EXPECT_FALSE(platform::WindowVisible(*menu.WindowOf()));
+}
+
 // ---- faults of an earlier design ----
 
 TEST_F(SubMenuTest, OpeningForgetsThePreviousHighlightAndEnterStaysInRange) {
     MakeGroup(kGroupSlot, 5);
-    MakeGroup(kOtherSlot, 2, kFirstPoolItem + 10);
+    MakeGroup(kOtherSlot, 2, kFirstMember + 10);
     menu.MenuFocus(true, kGroupSlot);
     for (int i = 0; i < 5; ++i) sim::KeyDown(40);
     ASSERT_EQ(MenuFocusRow, 5);
@@ -359,7 +391,7 @@ TEST_F(SubMenuTest, ARightClickOnAMemberNamesItsGroupAndPlace) {
     CurGroup = 1;
     Click(Middle(2), platform::kButtonRight);
     EXPECT_EQ(CurPosition, 5);
-    EXPECT_EQ(CurItem, kFirstPoolItem + 4);
+    EXPECT_EQ(CurItem, kFirstMember + 4);
     EXPECT_EQ(CurGroup, kGroupSlot);
     EXPECT_TRUE(MenuShown);
     EXPECT_EQ(Names(), Sequence("Member ", 4, 8));
@@ -376,7 +408,7 @@ TEST_F(SubMenuTest, AShortScreenStillShowsOneRow) {
 
 TEST_F(SubMenuTest, OpeningAnotherGroupClosesTheFirstCleanly) {
     MakeGroup(kGroupSlot, 8);
-    MakeGroup(kOtherSlot, 2, kFirstPoolItem + 10);
+    MakeGroup(kOtherSlot, 2, kFirstMember + 10);
     menu.MenuFocus(true, kGroupSlot);
     platform::Point at = Middle(3);
     sim::MouseMove(at.x, at.y);
