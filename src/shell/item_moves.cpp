@@ -7,6 +7,7 @@
 
 #include "base/globals.h"
 #include "dialogs/store_messages.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "items/classify.h"
 #include "items/image_cache.h"
 #include "platform/ui.h"
@@ -121,7 +122,7 @@ void ChangePosition(int posType) {
         // FIXME: the dock re-reads its slots and repaints in its normal state here once it exists.
     } else {
         MoveMember(CurGroup, CurPosition, posType);
-        // FIXME: the open group menu rebuilds its rows and repaints here once it exists.
+        if (SubMenuForm && MenuShown) SubMenuForm->MenuResize();
     }
     ReportItemsSave(SaveItems());
 }
