@@ -1,13 +1,16 @@
 #include "startup/startup.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "dock/frm_main.h"
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -25,6 +28,19 @@ constexpr std::uint32_t kIccUserExClasses = 0x200;
 constexpr std::uint32_t kShutdownNoRetry = 0x1;
 
 bool gdiplusStarted = false;
+bool exitDone = false;
+// The form objects outlive their unloading, which may run inside one of their own events; they go
+// when the program has left its message loop.
+std::unique_ptr<FrmMain> mainForm;
+
+// A close request lets the message loop end, after which the orderly exit runs. When the session
+// ends the process may be ended as soon as the event returns, so the exit runs at once.
+void OnExitRequest(bool sessionEnding) {
+    if (sessionEnding)
+        ExitProgram();
+    else
+        platform::QuitMessageLoop();
+}
 
 void FillConstants() {
     PngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -193,8 +209,9 @@ void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons) {
     InitData(false, !defaultSettings, !defaultItems);
     if (recheckIcons) RecheckItemIcons();
     LoadAllImages();
-    // FIXME: the ring takes the focus here once the dock window exists.
     platform::TrimWorkingSet();
+    platform::PumpPendingEvents();
+    if (MainForm) MainForm->DockFocus(true);
 }
 
 int Main() {
@@ -212,26 +229,48 @@ int Main() {
         return 0;
     }
     gdiplusStarted = true;
+    exitDone = false;
     DimensionItemStore();
     InitData(true, true, true);
-    // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
-    // load here, once they exist.
+    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    // FIXME: the tray form loads before the ring, the group menu after it.
+    // The ring's surface exists before any picture is cached, so that every cached bitmap is made
+    // for it.
+    mainForm = std::make_unique<FrmMain>();
+    RequestProgramExit = OnExitRequest;
+    if (!mainForm->Load()) {
+        ExitProgram();
+        mainForm.reset();
+        return 1;
+    }
     LoadAllImages();
     platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
-    // a window keeps the program running, it prepares its store and ends cleanly.
+    // FIXME: the minimised ring is placed here.
+    platform::PumpPendingEvents();
+    mainForm->Show();
+    mainForm->DockFocus(true);
+    // FIXME: the first-run tour opens here unless StartedPage is -1.
+    platform::RunMessageLoop();
     ExitProgram();
+    mainForm.reset();
+    RequestProgramExit = nullptr;
     return 0;
 }
 
 void ExitProgram() {
+    if (exitDone) return;
+    exitDone = true;
     SaveSettings();
     SaveItems();
+    // FIXME: the desktop icons and the taskbar are shown again here.
     // Every picture goes before the imaging library stops.
     FreeAllImages();
     FreeDrawingObjects();
+    // FIXME: the other forms unload in their order around the ring.
+    if (mainForm) mainForm->Unload();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
+    platform::QuitMessageLoop();
 }
 
 }  // namespace vyr
