@@ -81,12 +81,13 @@ TEST_F(RingTest, RestingOnASlotPreviewsItInTheCentreAndRestingOffTheRingTakesItB
     PointTo(5);
     sim::AdvanceClock(150);
     EXPECT_EQ(At(Frame(), CentreX, CentreY), kCentre) << "not yet at rest";
-    std::uint32_t start = platform::TickCount();
+    int restingPresents = Frame().presents;
     sim::AdvanceClock(100);
-    EXPECT_EQ(At(Frame(), CentreX, CentreY), SlotColour(5));
-    EXPECT_EQ(At(Frame(), centre.ZoomX + 95, centre.ZoomY + 3), kTransparent) << "a preview stands without the ring";
+    sim::PresentedFrame preview = Frame();
+    EXPECT_EQ(At(preview, CentreX, CentreY), SlotColour(5));
+    EXPECT_EQ(At(preview, centre.ZoomX + 95, centre.ZoomY + 3), kTransparent) << "a preview stands without the ring";
+    EXPECT_EQ(preview.presents, restingPresents + 9) << "eight faded frames and the finished one";
     EXPECT_EQ(form->CentreIcon, 5);
-    EXPECT_GE(platform::TickCount() - start, 200u) << "eight faded frames of 25 ms";
     EXPECT_TRUE(form->TimerEnabled(FrmMain::Timer5));
 
     int presents = Frame().presents;
