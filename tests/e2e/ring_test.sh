@@ -61,6 +61,8 @@ wait_for_ring 60
 wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
 
 shot ring
+# RING_SCREENSHOT=file.png keeps this picture of the ring.
+if [ -n "${RING_SCREENSHOT:-}" ]; then cp "$scratch/ring.png" "$RING_SCREENSHOT"; fi
 for i in $(seq $SLOTS); do
   read -r x y < <(slot_centre "$i")
   expect_pixel ring "$x" "$y" "$(slot_colour "$i")" "slot $i"

@@ -207,7 +207,7 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
         sim::PresentedFrame frame;
     } watch;
     platform::Window watcher = platform::CreateLayeredWindow({0, 0, 1, 1}, "watch", watch);
-    platform::SetWindowTimer(*watcher, 1, 500);
+    platform::SetWindowTimer(*watcher, 1, 50);
     EXPECT_EQ(Main(), 0);
     ASSERT_TRUE(watch.seen);
     EXPECT_TRUE(watch.visible);
