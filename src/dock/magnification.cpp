@@ -133,7 +133,8 @@ void FrmMain::EffectAction(int slot) {
         ClearCentreSquare();
         DrawCentre(next, FadeAttributes[9 - k].get());
         DrawCentre(CentreIcon, FadeAttributes[k].get());
-        UpdateGDIPlus();
+        // Frames the system refuses are not waited for.
+        if (!UpdateGDIPlus()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     ClearCentreSquare();
@@ -153,7 +154,7 @@ void FrmMain::DockDelEffect(int x, int y) {
             platform::DrawImageRect(*DockGraphics, *strip->Master, {float(x - 64), float(y - 64), side, side},
                                     {side * frame, 0, side, side}, nullptr);
         }
-        UpdateGDIPlus();
+        if (!UpdateGDIPlus()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     platform::PumpPendingEvents();

@@ -218,7 +218,7 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
 }
 
 TEST_F(StartupTest, WithoutADrawingSurfaceTheProgramSaysSoAndEndsWithItsFilesSaved) {
-    sim::SetScreen(0, 0);
+    sim::SetSurfacesFail(true);
     EXPECT_EQ(Main(), 1);
     ASSERT_EQ(sim::MessageBoxes().size(), 1u);
     EXPECT_EQ(sim::MessageBoxes()[0].caption, "VYR Zevarev");
