@@ -6,10 +6,10 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/recycle_bin.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
-#include "store/text.h"
+#include "base/rounding.h"
+#include "base/text.h"
 
 namespace vyr {
 

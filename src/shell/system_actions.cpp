@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/globals.h"
+#include "base/registry_access.h"
+#include "base/text.h"
 #include "platform/registry.h"
-#include "store/globals.h"
-#include "store/registry_access.h"
-#include "store/text.h"
 
 namespace vyr {
 

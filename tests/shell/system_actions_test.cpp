@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/registry_access.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 #include "sim_fixture.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 
