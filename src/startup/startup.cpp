@@ -167,12 +167,14 @@ int Main() {
     RequestProgramExit = OnExitRequest;
     bool shown = mainForm->Load();
     if (shown) {
-        LoadAllImages();
-        platform::TrimWorkingSet();
+        LoadRingImages();
         // FIXME: the minimised ring is placed here.
         platform::PumpPendingEvents();
         mainForm->Show();
         mainForm->DockFocus(true);
+        // The first frame is up; nothing shows a group member before the message loop runs.
+        LoadMemberImages();
+        platform::TrimWorkingSet();
         // FIXME: the first-run tour opens here unless StartedPage is -1.
         platform::RunMessageLoop();
     }
