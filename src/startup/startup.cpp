@@ -1,6 +1,7 @@
 #include "startup/startup.h"
 
 #include <cctype>
+#include <memory>
 
 #include "app/reload.h"
 #include "base/globals.h"
@@ -8,11 +9,13 @@
 #include "base/registry_access.h"
 #include "base/text.h"
 #include "dialogs/store_messages.h"
+#include "dock/frm_main.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -38,6 +41,20 @@ public:
 private:
     bool started_;
 };
+
+bool exitDone = false;
+// The form objects outlive their unloading, which may run inside one of their own events; they go
+// when the program has left its message loop.
+std::unique_ptr<FrmMain> mainForm;
+
+// A close request lets the message loop end, after which the orderly exit runs. When the session
+// ends the process may be ended as soon as the event returns, so the exit runs at once.
+void OnExitRequest(bool sessionEnding) {
+    if (sessionEnding)
+        ExitProgram();
+    else
+        platform::QuitMessageLoop();
+}
 
 // An installer marks the first start after it: what an earlier installation stored goes, so that
 // defaults are used. The user's picture stays.
@@ -159,24 +176,46 @@ int Main() {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
         return 0;
     }
+    exitDone = false;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
-    // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
-    // load here, once they exist.
-    LoadAllImages();
-    platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
-    // a window keeps the program running, it prepares its store and ends cleanly.
+    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    // FIXME: the tray form loads before the ring, the group menu after it.
+    // The ring's surface exists before any picture is cached, so that every cached bitmap is made
+    // for it.
+    mainForm = std::make_unique<FrmMain>();
+    RequestProgramExit = OnExitRequest;
+    bool shown = mainForm->Load();
+    if (shown) {
+        LoadRingImages();
+        // FIXME: the minimised ring is placed here.
+        platform::PumpPendingEvents();
+        mainForm->Show();
+        mainForm->DockFocus(true);
+        // The first frame is up; nothing shows a group member before the message loop runs.
+        LoadMemberImages();
+        platform::TrimWorkingSet();
+        // FIXME: the first-run tour opens here unless StartedPage is -1.
+        platform::RunMessageLoop();
+    }
     ExitProgram();
-    return 0;
+    mainForm.reset();
+    RequestProgramExit = nullptr;
+    return shown ? 0 : 1;
 }
 
 void ExitProgram() {
+    if (exitDone) return;
+    exitDone = true;
     ReportSettingsSave(SaveSettings());
     ReportItemsSave(SaveItems());
+    // FIXME: the desktop icons and the taskbar are shown again here.
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
+    // FIXME: the other forms unload in their order around the ring.
+    if (mainForm) mainForm->Unload();
+    platform::QuitMessageLoop();
 }
 
 }  // namespace vyr
