@@ -6,8 +6,11 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
+#include "platform/power.h"
 #include "platform/system.h"
+#include "platform/window.h"
 #include "platform/ui.h"
+#include "shell/system_actions.h"
 #include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -25,6 +28,7 @@ constexpr std::uint32_t kIccUserExClasses = 0x200;
 constexpr std::uint32_t kShutdownNoRetry = 0x1;
 
 bool gdiplusStarted = false;
+bool exitRequested = false;
 
 void FillConstants() {
     PngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -205,7 +209,7 @@ int Main() {
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();
-    // FIXME: the shutdown privilege is enabled here once the system actions exist.
+    EnablePrivilege(platform::kSeShutdownPrivilege, true);
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     if (!platform::GdiplusStart()) {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
@@ -214,24 +218,33 @@ int Main() {
     gdiplusStarted = true;
     DimensionItemStore();
     InitData(true, true, true);
-    // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
-    // load here, once they exist.
+    SetZevarevIcons(ZevarevIconsHidden);
+    // FIXME: the tray, ring and group-menu forms load here, once they exist.
     LoadAllImages();
     platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
-    // a window keeps the program running, it prepares its store and ends cleanly.
+    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here, and
+    // the message loop runs until RequestExit ends it. Until a window keeps the program running,
+    // it prepares its store and ends cleanly.
     ExitProgram();
     return 0;
+}
+
+void RequestExit() {
+    if (exitRequested) return;
+    exitRequested = true;
+    platform::QuitMessageLoop();
 }
 
 void ExitProgram() {
     SaveSettings();
     SaveItems();
+    SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops.
     FreeAllImages();
     FreeDrawingObjects();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
+    exitRequested = false;
 }
 
 }  // namespace vyr
