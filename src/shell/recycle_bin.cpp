@@ -13,14 +13,18 @@ namespace {
 // digits separated by commas when `grouped`. Exact in integers: the sizes here stay below 2 GiB.
 std::string FormatUnits(std::int64_t value, std::int64_t unit, bool grouped) {
     const std::int64_t hundredths = (value * 200 + unit) / (unit * 2);
-    std::string whole = std::to_string(hundredths / 100);
-    if (grouped)
-        for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) whole.insert(at, ",");
+    const std::string digits = std::to_string(hundredths / 100);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (grouped && i > 0 && (digits.size() - i) % 3 == 0) text.push_back(',');
+        text.push_back(digits[i]);
+    }
     const int fraction = static_cast<int>(hundredths % 100);
-    if (fraction == 0) return whole;
-    std::string decimals = {static_cast<char>('0' + fraction / 10), static_cast<char>('0' + fraction % 10)};
-    if (decimals[1] == '0') decimals.pop_back();
-    return whole + "." + decimals;
+    if (fraction == 0) return text;
+    text.push_back('.');
+    text.push_back(static_cast<char>('0' + fraction / 10));
+    if (fraction % 10 != 0) text.push_back(static_cast<char>('0' + fraction % 10));
+    return text;
 }
 
 void EmptyAllBins() {

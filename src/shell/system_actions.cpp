@@ -29,14 +29,20 @@ std::string RunValue() { return TrimNull(ResultText(RegReadValue(kRunKey, kRunVa
 
 std::string ProgramFile() { return AppPath + AppFileName + ".exe"; }
 
-// Quoted, so that Windows cannot take "C:\Program.exe" from a folder with spaces. The unquoted
-// form earlier versions wrote names the same program.
-std::string RunCommandText() { return "\"" + ProgramFile() + "\""; }
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
+    return quoted;
+}
 
+// Quoted, so that Windows cannot take "C:\Program.exe" from a folder with spaces.
+std::string RunCommandText() { return Quoted(ProgramFile()); }
+
+// The unquoted form that earlier versions wrote names the same program.
 bool NamesThisProgram(const std::string& value) {
     const std::string ours = LowerAscii(ProgramFile());
     const std::string text = LowerAscii(value);
-    return text == ours || text == "\"" + ours + "\"";
+    return text == ours || text == Quoted(ours);
 }
 
 platform::WindowHandle FindChild(platform::WindowHandle parent, const std::string& className,
