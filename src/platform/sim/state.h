@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/registry.h"
+#include "platform/sim/shell_state.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 
@@ -84,6 +85,8 @@ struct Machine {
 
     std::map<std::string, std::string> shellIcons;        // by path key: icon image bytes
     std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"
+
+    ShellMachine shell;
 };
 
 Machine& M();
