@@ -78,8 +78,8 @@ bool Dispatch(int code) {
         case 66: ChangeUserIcon(); return true;
         case 67: ShowDialog(DockHooks.ShowSettingsDialog); return true;
         case 68: ShowDialog(DockHooks.ShowAboutBox); return true;
-        case 69: dock::MinWindows(kDockMinimised); return true;
-        case 70: dock::MinWindows(kDockHidden); return true;
+        case 69: dock::MinWindows(dock::kMinimised); return true;
+        case 70: dock::MinWindows(dock::kHidden); return true;
         case 72: ToggleDesktopIcons(); return true;
         case 73: SwitchZevarev(); return true;
         case 74: ToggleDragLock(); return true;
@@ -122,9 +122,9 @@ void SwitchZevarev() {
     dock::SetAnimateFade(false);
     if (dock::IsHidden()) {
         SetZevarevIcons(true);
-        dock::MinWindows(kDockShown);
+        dock::MinWindows(dock::kShown);
     } else {
-        dock::MinWindows(kDockHidden);
+        dock::MinWindows(dock::kHidden);
         SetZevarevIcons(false);
     }
     dock::SetAnimateFade(animate);

@@ -8,11 +8,6 @@
 
 namespace vyr {
 
-// The ring's window states, as MinWindows takes them.
-constexpr int kDockShown = 0;
-constexpr int kDockMinimised = 1;
-constexpr int kDockHidden = 2;
-
 struct DockHookTable {
     // Leaves active mode and sends the ring to the bottom of the window order.
     std::function<void()> EscCancel;
@@ -35,6 +30,11 @@ struct DockHookTable {
 inline DockHookTable DockHooks;
 
 namespace dock {
+
+// The ring's window states, as MinWindows takes them.
+constexpr int kShown = 0;
+constexpr int kMinimised = 1;
+constexpr int kHidden = 2;
 
 inline void EscCancel() {
     if (DockHooks.EscCancel) DockHooks.EscCancel();

@@ -85,7 +85,7 @@ int OpenItem(ItemData& data) {
 
 void RunClosingSteps() {
     dock::EscCancel();
-    if (AutoHide) dock::MinWindows(kDockHidden);
+    if (AutoHide) dock::MinWindows(dock::kHidden);
 }
 
 int LaunchItem(int item) {
