@@ -171,5 +171,8 @@ void SetRecycleBin(std::int64_t size, std::int64_t items, bool queryFails = fals
 // The installed font families; the first sans-serif one is the fallback. A fresh machine has
 // "DejaVu Sans" and "DejaVu Serif".
 void SetInstalledFonts(const std::vector<std::string>& families);
+// From now on surface creation or presenting fails (true), or works again (false).
+void SetSurfacesFail(bool fail);
+void SetPresentsFail(bool fail);
 
 }  // namespace sim
