@@ -2,9 +2,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "app/reload.h"
+#include "base/globals.h"
 #include "platform/sim/sim.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 class SimTest : public ::testing::Test {
@@ -14,6 +15,6 @@ protected:
         vyr::ReleaseItemImages = nullptr;
         vyr::SetUpFolders();
         vyr::DimensionItemStore();
-        vyr::InitData(true, false, false);
+        vyr::InitData({.firstTime = true});
     }
 };

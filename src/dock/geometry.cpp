@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "store/globals.h"
+#include "base/globals.h"
+#include "base/rounding.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
 
 namespace vyr {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "dock/geometry.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
 #include "platform/icons.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/text.h"
 
 namespace vyr {
 

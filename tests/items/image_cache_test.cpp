@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
 #include "dock/geometry.h"
 #include "icon_bytes.h"
 #include "pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -235,7 +235,7 @@ TEST_F(ImageCacheTest, ReloadingBuildsTheCacheAgainFromTheStore) {
     MakeItem(5, vyr::kKindShortcut);
     vyr::LoadAllImages();
     IconCache[7].Master = pictures::Solid(2, 2, 0xFFFFFFFFu);  // a stale entry
-    vyr::ReloadAll(true, true, false);
+    vyr::ReloadAll({.defaultSettings = true, .defaultItems = true});
     EXPECT_TRUE(IconCache[7].Empty());
     EXPECT_FALSE(SkinCache[12].Empty());
     EXPECT_TRUE(vyr::ReleaseItemImages);

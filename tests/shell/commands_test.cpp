@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "dock_log.h"
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
@@ -9,7 +10,6 @@
 #include "shell/launch.h"
 #include "shell/system_actions.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/shell_links.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/window.h"
@@ -90,15 +91,7 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 
 // ---- shortcut files and installer-advertised shortcuts ----
 // What a shortcut (".lnk") file holds, as the shell's automation objects read it back.
-struct Shortcut {
-    std::string target;
-    std::string arguments;
-    std::string workingDirectory;
-    std::string iconFile;
-    std::int32_t iconIndex = 0;
-    std::int32_t windowStyle = 1;
-    std::string description;
-};
+using Shortcut = platform::ShortcutFields;
 // Writes the shortcut file into the file system and records what it holds.
 void SetShortcut(const std::string& path, const Shortcut& shortcut);
 // Writes an internet shortcut (".url") file that points to the URL.
