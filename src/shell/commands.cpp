@@ -1,14 +1,12 @@
-#include <iterator>
+#include "shell/launch.h"
 
 #include "base/globals.h"
-#include "dialogs/store_messages.h"
 #include "items/image_cache.h"
 #include "platform/shell_actions.h"
-#include "shell/dock_hooks.h"
-#include "shell/launch.h"
+#include "platform/window.h"
 #include "shell/recycle_bin.h"
+#include "shell/shell_hooks.h"
 #include "shell/system_actions.h"
-#include "startup/startup.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -18,6 +16,8 @@ namespace vyr {
 namespace {
 
 constexpr int kDragLockEntry = 74;
+
+bool exitRequested = false;
 
 // A command that opens something through the shell. On Vista and later some of them have moved;
 // there the second pair applies when given.
@@ -64,7 +64,7 @@ bool RunShellCommand(int code) {
 
 void ToggleDesktopIcons() {
     SetZevarevIcons(!DesktopIconsHidden);
-    ReportSettingsSave(SaveSettings());
+    SaveAndReport(SaveSettings, ShellHooks.ReportSettingsSave);
 }
 
 void ShowDialog(const std::function<void()>& hook) {
@@ -77,8 +77,8 @@ bool Dispatch(int code) {
     switch (code) {
         case 65: ShellOpen("open", ProfilePath, ""); return true;
         case 66: ChangeUserIcon(); return true;
-        case 67: ShowDialog(DockHooks.ShowSettingsDialog); return true;
-        case 68: ShowDialog(DockHooks.ShowAboutBox); return true;
+        case 67: ShowDialog(ShellHooks.ShowSettingsDialog); return true;
+        case 68: ShowDialog(ShellHooks.ShowAboutBox); return true;
         case 69: dock::MinWindows(dock::kMinimised); return true;
         case 70: dock::MinWindows(dock::kHidden); return true;
         case 72: ToggleDesktopIcons(); return true;
@@ -118,6 +118,14 @@ void RunCommand(int code) {
 
 void ShowRunDialog() { platform::ShowShellRunDialog(); }
 
+void RequestExit() {
+    if (exitRequested) return;
+    exitRequested = true;
+    platform::QuitMessageLoop();
+}
+
+void ExitRequestServed() { exitRequested = false; }
+
 void SwitchZevarev() {
     const bool animate = dock::AnimateFade();
     dock::SetAnimateFade(false);
@@ -150,8 +158,8 @@ void ToggleDragLock() {
     DragLocked = !DragLocked;
     DressDragLockEntry(DragLocked);
     BuildIconCache(kDragLockEntry);
-    ReportItemsSave(SaveItems());
-    ReportSettingsSave(SaveSettings());
+    SaveAndReport(SaveItems, ShellHooks.ReportItemsSave);
+    SaveAndReport(SaveSettings, ShellHooks.ReportSettingsSave);
 }
 
 }  // namespace vyr

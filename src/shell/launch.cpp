@@ -6,7 +6,7 @@
 #include "items/shortcut_info.h"
 #include "platform/shell_actions.h"
 #include "platform/ui.h"
-#include "shell/dock_hooks.h"
+#include "shell/shell_hooks.h"
 #include "store/item_store.h"
 
 namespace vyr {

@@ -15,6 +15,12 @@ void RunCommand(int code);
 // The ring leaves active mode and, with auto-hide on, hides.
 void RunClosingSteps();
 
+// Asks the message loop to end; the start routine runs the orderly exit once, after the loop and
+// outside every event handler. Further requests until then do nothing.
+void RequestExit();
+// The start routine has run the orderly exit.
+void ExitRequestServed();
+
 // The shell's own "Run" dialog.
 void ShowRunDialog();
 // Hidden ring: the desktop icons go and the ring comes back; else the other way round. Without

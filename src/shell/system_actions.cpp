@@ -5,7 +5,6 @@
 #include "base/globals.h"
 #include "base/registry_access.h"
 #include "base/text.h"
-#include "dialogs/store_messages.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/desktop_windows.h"
@@ -13,8 +12,8 @@
 #include "platform/registry.h"
 #include "platform/shell_actions.h"
 #include "platform/window.h"
-#include "shell/dock_hooks.h"
 #include "shell/file_dialog.h"
+#include "shell/shell_hooks.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 
@@ -111,7 +110,7 @@ void ChangeUserIcon() {
         }
         BuildIconCache(kCentreItem);
         dock::DockNormal();
-        ReportSettingsSave(SaveSettings());
+        SaveAndReport(SaveSettings, ShellHooks.ReportSettingsSave);
     }
     // FIXME: ask for the new user name here with the input box once it exists, keeping the old
     // name on Cancel or a blank answer and saving the item file on a change.

@@ -12,7 +12,8 @@
 #include "platform/power.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "platform/window.h"
+#include "shell/launch.h"
+#include "shell/shell_hooks.h"
 #include "shell/system_actions.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr std::uint32_t kIccUserExClasses = 0x200;
 constexpr std::uint32_t kShutdownNoRetry = 0x1;
-
-bool exitRequested = false;
 
 // The imaging library for as long as the program runs; every picture goes before it stops.
 class ImagingLibrary {
@@ -143,6 +142,8 @@ int Main() {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
         return 0;
     }
+    ShellHooks.ReportSettingsSave = ReportSettingsSave;
+    ShellHooks.ReportItemsSave = ReportItemsSave;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     SetZevarevIcons(ZevarevIconsHidden);
@@ -150,16 +151,10 @@ int Main() {
     LoadAllImages();
     platform::TrimWorkingSet();
     // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here, and
-    // the message loop runs until RequestExit ends it. Until a window keeps the program running,
+    // the message loop runs until a request to exit ends it. Until a window keeps the program running,
     // it prepares its store and ends cleanly.
     ExitProgram();
     return 0;
-}
-
-void RequestExit() {
-    if (exitRequested) return;
-    exitRequested = true;
-    platform::QuitMessageLoop();
 }
 
 void ExitProgram() {
@@ -169,7 +164,7 @@ void ExitProgram() {
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
-    exitRequested = false;
+    ExitRequestServed();
 }
 
 }  // namespace vyr

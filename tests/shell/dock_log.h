@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/globals.h"
-#include "shell/dock_hooks.h"
+#include "shell/shell_hooks.h"
 #include "shell/system_actions.h"
 #include "sim_fixture.h"
 
@@ -18,7 +18,7 @@ protected:
         vyr::DragLocked = false;
         vyr::ZevarevIconsHidden = false;
         vyr::DesktopIconsHidden = false;
-        vyr::DockHooks = {
+        vyr::ShellHooks = {
             .EscCancel = [this] { log.push_back("EscCancel"); },
             .MinWindows = [this](int state) { log.push_back("MinWindows " + std::to_string(state)); },
             .DockNormal = [this] { log.push_back("DockNormal"); },
@@ -30,7 +30,7 @@ protected:
             .ShowAboutBox = [this] { log.push_back("About"); },
         };
     }
-    void TearDown() override { vyr::DockHooks = {}; }
+    void TearDown() override { vyr::ShellHooks = {}; }
 
     std::vector<std::string> log;
     bool hidden = false;
