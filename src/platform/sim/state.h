@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/registry.h"
-#include "platform/sim/desktop_state.h"
 #include "platform/sim/shell_state.h"
+#include "platform/sim/desktop_state.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 
