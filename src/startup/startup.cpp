@@ -13,9 +13,13 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
+#include "platform/power.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "shell/launch.h"
+#include "shell/shell_hooks.h"
+#include "shell/system_actions.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -169,7 +173,7 @@ int Main() {
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();
-    // FIXME: the shutdown privilege is enabled here once the system actions exist.
+    EnablePrivilege(platform::kSeShutdownPrivilege, true);
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     ImagingLibrary imaging;
     if (!imaging) {
@@ -177,9 +181,11 @@ int Main() {
         return 0;
     }
     exitDone = false;
+    ShellHooks.ReportSettingsSave = ReportSettingsSave;
+    ShellHooks.ReportItemsSave = ReportItemsSave;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
-    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    SetZevarevIcons(ZevarevIconsHidden);
     // FIXME: the tray form loads before the ring, the group menu after it.
     // The ring's surface exists before any picture is cached, so that every cached bitmap is made
     // for it.
@@ -209,13 +215,14 @@ void ExitProgram() {
     exitDone = true;
     ReportSettingsSave(SaveSettings());
     ReportItemsSave(SaveItems());
-    // FIXME: the desktop icons and the taskbar are shown again here.
+    SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
     // FIXME: the other forms unload in their order around the ring.
     if (mainForm) mainForm->Unload();
     platform::QuitMessageLoop();
+    ExitRequestServed();
 }
 
 }  // namespace vyr
