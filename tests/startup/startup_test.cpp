@@ -148,6 +148,7 @@ TEST_F(StartupTest, TheRingStaysUpUntilAskedToCloseThenEverythingIsSavedAndRelea
     // because the process may be ended as soon as the message returns.
     std::map<ProgramCloser::How, int> writes;
     for (auto how : {ProgramCloser::How::CloseRequest, ProgramCloser::How::SessionEnd}) {
+        closer.reset();  // its window belongs to the machine about to be reset
         sim::Reset();
         closer = std::make_unique<ProgramCloser>(1000, how);
         std::uint32_t start = platform::TickCount();
