@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,11 +66,18 @@ inline void FreshMachine() {
     vyr::InitData({.firstTime = true});
 }
 
-// Every file of the machine under `folder` with its bytes, to see that nothing changed.
-inline std::vector<std::pair<std::string, std::string>> FilesUnder(const std::string& folder) {
-    std::vector<std::pair<std::string, std::string>> files;
+// Every file of the machine under `folder` by name, size and hash, to see that nothing changed
+// without keeping a copy of each megabyte-sized file per input.
+struct FileMark {
+    std::string path;
+    std::size_t size;
+    std::size_t hash;
+    bool operator==(const FileMark&) const = default;
+};
+inline std::vector<FileMark> FilesUnder(const std::string& folder) {
+    std::vector<FileMark> files;
     for (const std::string& path : sim::ListTree(folder))
-        if (auto bytes = sim::ReadFile(path)) files.emplace_back(path, *bytes);
+        if (auto bytes = sim::ReadFile(path)) files.push_back({path, bytes->size(), std::hash<std::string>{}(*bytes)});
     return files;
 }
 

@@ -383,10 +383,11 @@ void PumpPendingEvents() {
         timer->due = D().clock + std::max(1u, timer->interval);
         timer->sequence = ++D().timerSequence;
     }
-    for (const auto& [window, id] : due) {
-        bool alive = std::any_of(D().timers.begin(), D().timers.end(),
-                                 [&](const SimTimer& timer) { return timer.window == window && timer.id == id; });
-        if (alive) Fire({window, id});
+    for (const auto& entry : due) {
+        bool alive = std::any_of(D().timers.begin(), D().timers.end(), [&](const SimTimer& timer) {
+            return timer.window == entry.first && timer.id == entry.second;
+        });
+        if (alive) Fire({entry.first, entry.second});
     }
 }
 
