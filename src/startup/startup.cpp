@@ -5,7 +5,10 @@
 #include "base/paths.h"
 #include "base/registry_access.h"
 #include "base/text.h"
+#include "dialogs/frm_input.h"
+#include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
+#include "dock/dock_drop.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
@@ -44,6 +47,13 @@ void ResetForFirstRun() {
     for (const std::string* file : {&CfgFile, &CfgFileBak, &MenuFile, &MenuFileBak})
         if (PathIsPresent(*file)) platform::RemoveFile(*file);
     DeleteCachedPictures();
+}
+
+// What a drop on the ring calls in the layers above it.
+void InstallDropCalls() {
+    DropCalls.AskText = AskText;
+    DropCalls.SaveItems = [] { ReportItemsSave(SaveItems()); };
+    // FIXME: DropCalls.AddPathToSlot is the classification's AddPathToSlot, once that exists.
 }
 
 void ReadGuiFontName() {
@@ -142,10 +152,13 @@ int Main() {
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
     // load here, once they exist.
+    InstallDropCalls();
     LoadAllImages();
     platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
-    // a window keeps the program running, it prepares its store and ends cleanly.
+    // FIXME: the minimised ring is placed and the ring shown here, and it registers its drop
+    // target (DockDrop) when it loads.
+    if (StartedPage != -1) StartedForm().Show();
+    // FIXME: until a window keeps the program running, it prepares its store and ends cleanly.
     ExitProgram();
     return 0;
 }
@@ -156,6 +169,7 @@ void ExitProgram() {
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
+    StartedForm().Unload();
 }
 
 }  // namespace vyr
