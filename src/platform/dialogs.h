@@ -27,12 +27,12 @@ public:
     virtual void Init(DialogObject&) {}
     // WM_COMMAND from a control: its id and notification code. The Enter key arrives as the
     // default button's (kIdOk) click, Escape as kIdCancel's.
-    virtual void Command(DialogObject&, int controlId, int notification) {}
+    virtual void Command(DialogObject&, int /*controlId*/, int /*notification*/) {}
     // The close box (WM_CLOSE). The dialog stays until EndDialog.
     virtual void CloseRequested(DialogObject& dialog) { EndDialog(dialog); }
     // WM_MOUSEMOVE over the dialog's body, or over a control whose template gives it SS_NOTIFY
     // (controlId 0: the body).
-    virtual void PointerOver(DialogObject&, int controlId) {}
+    virtual void PointerOver(DialogObject&, int /*controlId*/) {}
     // The dialog is going; it may not be used after this returns.
     virtual void Destroyed() {}
 };
