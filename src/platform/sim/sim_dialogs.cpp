@@ -88,10 +88,8 @@ void EndDialog(DialogObject& dialog) {
 WindowHandle HandleOf(const DialogObject& dialog) { return dialog.handle; }
 void SetDialogCaption(DialogObject& dialog, const std::string& caption) { dialog.record.caption = caption; }
 void MakeDialogTopmost(DialogObject& dialog) { dialog.record.topmost = true; }
-void SetControlText(DialogObject& dialog, int id, const std::string& text) {
-    sim::ControlRecord& c = Control(dialog, id);
-    c.text = c.limit && text.size() > c.limit ? text.substr(0, c.limit) : text;
-}
+// As on the real system, the limit binds the user's typing only.
+void SetControlText(DialogObject& dialog, int id, const std::string& text) { Control(dialog, id).text = text; }
 std::string ControlText(const DialogObject& dialog, int id) {
     auto it = dialog.record.controls.find(id);
     return it == dialog.record.controls.end() ? std::string() : it->second.text;
