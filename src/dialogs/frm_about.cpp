@@ -15,9 +15,13 @@ void OpenLink(const char* target) {
 }  // namespace
 
 void FrmAbout::Init(platform::DialogObject& dialog) {
-    platform::SetControlText(dialog, IDC_LAB_ABOUT,
-                             "VYR Zevarev " + std::to_string(VYR_VERSION_MAJOR) + "." + std::to_string(VYR_VERSION_MINOR) + "." +
-                                 std::to_string(VYR_VERSION_REVISION));
+    // Appended piece by piece: a chain of joins trips a false overlap warning of the cross compiler.
+    std::string product = "VYR Zevarev ";
+    for (int part : {VYR_VERSION_MAJOR, VYR_VERSION_MINOR, VYR_VERSION_REVISION}) {
+        if (product.back() != ' ') product += '.';
+        product += std::to_string(part);
+    }
+    platform::SetControlText(dialog, IDC_LAB_ABOUT, product);
     platform::SetControlText(dialog, IDC_LAB_OS, OsDescription);
 }
 
