@@ -6,7 +6,8 @@ source "$(dirname "$0")/lib.sh"
 command -v xdotool >/dev/null || fail "xdotool is missing"
 
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# The prefix is shared: its server ends before the scratch home it was started with goes.
+trap 'kill $(jobs -p) 2>/dev/null || true; WINEPREFIX=$WINEPREFIX wineserver -w 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME=$scratch/home XDG_DATA_HOME=$scratch/data
 mkdir -p "$HOME" "$XDG_DATA_HOME" "$scratch/files"
 echo one >"$scratch/files/one.txt"
