@@ -8,8 +8,12 @@
 #include "base/paths.h"
 #include "base/registry_access.h"
 #include "base/text.h"
+#include "dialogs/frm_input.h"
+#include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
 #include "dock/frm_main.h"
+#include "dock/dock_drop.h"
+#include "items/classify.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
@@ -67,6 +71,13 @@ void ResetForFirstRun() {
     for (const std::string* file : {&CfgFile, &CfgFileBak, &MenuFile, &MenuFileBak})
         if (PathIsPresent(*file)) platform::RemoveFile(*file);
     DeleteCachedPictures();
+}
+
+// What a drop on the ring calls in the layers above it.
+void InstallDropCalls() {
+    DropCalls.AskText = AskText;
+    DropCalls.SaveItems = [] { ReportItemsSave(SaveItems()); };
+    DropCalls.AddPathToSlot = AddPathToSlot;
 }
 
 void ReadGuiFontName() {
@@ -189,6 +200,7 @@ int Main() {
     // FIXME: the tray form loads before the ring, the group menu after it.
     // The ring's surface exists before any picture is cached, so that every cached bitmap is made
     // for it.
+    InstallDropCalls();
     mainForm = std::make_unique<FrmMain>();
     RequestProgramExit = OnExitRequest;
     bool shown = mainForm->Load();
@@ -201,7 +213,8 @@ int Main() {
         // The first frame is up; nothing shows a group member before the message loop runs.
         LoadMemberImages();
         platform::TrimWorkingSet();
-        // FIXME: the first-run tour opens here unless StartedPage is -1.
+        // FIXME: the ring registers its drop target (DockDrop) when it loads.
+        if (StartedPage != -1) StartedForm().Show();
         platform::RunMessageLoop();
     }
     ExitProgram();
@@ -219,6 +232,7 @@ void ExitProgram() {
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
+    StartedForm().Unload();
     // FIXME: the other forms unload in their order around the ring.
     if (mainForm) mainForm->Unload();
     platform::QuitMessageLoop();

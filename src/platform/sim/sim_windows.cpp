@@ -368,14 +368,15 @@ void RunMessageLoop() {
     // Virtual time runs from timer to timer until a quit; a loop with no timers left could never
     // end, and a day of virtual time bounds a test that forgot to quit.
     std::uint64_t limit = D().clock + 24ull * 3600 * 1000;
-    while (!D().quitPosted && FireNext(limit)) {
-    }
+    RunPostedDropWork();
+    while (!D().quitPosted && FireNext(limit)) RunPostedDropWork();
     D().quitPosted = false;
 }
 
 void QuitMessageLoop() { D().quitPosted = true; }
 
 void PumpPendingEvents() {
+    RunPostedDropWork();
     // Each timer due now fires once, as the system merges a timer's missed periods into one event.
     std::vector<std::pair<WindowHandle, int>> due;
     for (SimTimer* timer; (timer = NextDue(D().clock)) != nullptr;) {

@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/sim/shell_state.h"
 #include "platform/sim/desktop_state.h"
+#include "platform/sim/dialog_state.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 
@@ -89,6 +90,8 @@ struct Machine {
 
     ShellMachine shell;
     Desktop desktop;
+    DialogMachine dialogs;
+    DropMachine drops;
 };
 
 Machine& M();

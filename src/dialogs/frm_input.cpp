@@ -1,0 +1,48 @@
+#include "dialogs/frm_input.h"
+
+#include "dialogs/dialog_ids.h"
+
+namespace vyr {
+
+namespace {
+
+bool OnlyBlanks(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+void FrmInput::Init(platform::DialogObject& dialog) {
+    platform::MakeDialogTopmost(dialog);
+    if (!InputCaption.empty()) platform::SetDialogCaption(dialog, InputCaption);
+    platform::SetControlText(dialog, IDC_LAB_INPUT, InputPrompt);
+    platform::LimitControlText(dialog, IDC_TXT_INPUT, kInputMaxLength);
+    platform::SetControlText(dialog, IDC_TXT_INPUT, InputText);
+    platform::FocusControl(dialog, IDC_TXT_INPUT);
+}
+
+void FrmInput::Command(platform::DialogObject& dialog, int controlId, int notification) {
+    if (controlId == IDC_TXT_INPUT && notification == platform::kNotifyEditFocus) {
+        // Whatever the box holds, so that typing replaces it.
+        int length = static_cast<int>(platform::ControlText(dialog, IDC_TXT_INPUT).size());
+        platform::SelectControlText(dialog, IDC_TXT_INPUT, 0, length);
+        return;
+    }
+    if (notification != platform::kNotifyClicked) return;
+    if (controlId == platform::kIdOk) {
+        std::string text = platform::ControlText(dialog, IDC_TXT_INPUT);
+        if (!OnlyBlanks(text)) InputText = text;
+        platform::EndDialog(dialog);
+    } else if (controlId == platform::kIdCancel) {
+        platform::EndDialog(dialog);
+    }
+}
+
+std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText) {
+    InputPrompt = prompt;
+    InputCaption = caption;
+    InputText = defaultText.size() > kInputMaxLength ? defaultText.substr(0, kInputMaxLength) : defaultText;
+    FrmInput form;
+    platform::RunModalDialog("INPUT", 0, form);
+    return InputText;
+}
+
+}  // namespace vyr

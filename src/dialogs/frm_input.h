@@ -1,0 +1,29 @@
+// The one-line input box other parts ask a name with.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "platform/dialogs.h"
+
+namespace vyr {
+
+// The caption the next input box shows (empty: its own caption), its prompt, and its text: in,
+// the initial text; out, the text the user accepted.
+inline std::string InputCaption;
+inline std::string InputPrompt;
+inline std::string InputText;
+
+// The longest text the box takes: the titles it fills hold no more.
+constexpr std::size_t kInputMaxLength = 128;
+
+class FrmInput : public platform::DialogEvents {
+public:
+    void Init(platform::DialogObject& dialog) override;
+    void Command(platform::DialogObject& dialog, int controlId, int notification) override;
+};
+
+// Shows the box modally and returns the accepted text; the default when the user cancelled or
+// accepted nothing but blanks.
+std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText);
+
+}  // namespace vyr
