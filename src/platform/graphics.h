@@ -92,4 +92,12 @@ int CachedBitmapWidth(const CachedBitmapObject& bitmap);
 int CachedBitmapHeight(const CachedBitmapObject& bitmap);
 Brush CreateSolidBrush(std::uint32_t argb);
 
+// ---- how many drawing objects were made ----
+// Every successful creation here, in surface.h and in fonts.h counts, so that a test or a benchmark
+// can compare two readings and show that a frame creates nothing.
+enum class ObjectKind { Image, Graphics, CachedBitmap, Attributes, Brush, Surface, Font, StringFormat, Count };
+long CreatedObjects(ObjectKind kind);
+// For the backends: notes one creation.
+void CountCreated(ObjectKind kind);
+
 }  // namespace platform

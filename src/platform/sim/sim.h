@@ -13,6 +13,7 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/sim/sim_shell.h"
+#include "platform/window.h"
 
 namespace sim {
 
@@ -110,5 +111,61 @@ const std::vector<platform::FileDialogRequest>& FileDialogs();
 // Every change of the wait cursor, in order; true while the hourglass shows.
 const std::vector<bool>& WaitCursorChanges();
 bool WaitCursorShown();
+
+}  // namespace sim
+
+// ---- windows, input and time ----
+namespace sim {
+
+// A top-level window of another program, for foreground and hit-testing tests: opaque over its
+// bounds, visible, placed at the top of the window order.
+platform::WindowHandle CreateForeignWindow(const platform::Rect& bounds);
+void DestroyForeignWindow(platform::WindowHandle window);
+// Another program takes the foreground (or 0: nobody has it).
+void SetForegroundWindow(platform::WindowHandle window);
+platform::WindowHandle FocusWindow();
+
+// The last frame a layered window presented: premultiplied ARGB rows from the top and the
+// constant alpha. Empty pixels before the first present.
+struct PresentedFrame {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    int constantAlpha = 0;
+    int presents = 0;  // frames presented since the window was made
+};
+PresentedFrame LastFrame(platform::WindowHandle window);
+// The window order from the top, visible or not.
+std::vector<platform::WindowHandle> WindowOrder();
+
+// Injected input at a screen point. It reaches the capturing window if there is one, else the
+// topmost visible window whose presented pixel there has alpha x constant alpha above zero (a
+// foreign window catches its whole bounds), else nothing; keys reach the focus window. Each call
+// delivers its event at once and returns the window it reached (0: none).
+platform::WindowHandle MouseMove(int x, int y);
+platform::WindowHandle MouseDown(int button, int x, int y);
+platform::WindowHandle MouseUp(int button, int x, int y);
+platform::WindowHandle Wheel(int delta, int x, int y);
+platform::WindowHandle KeyDown(int keyCode);
+platform::WindowHandle KeyUp(int keyCode);
+// How many injected events reached a foreign window.
+int ForeignWindowEvents(platform::WindowHandle window);
+// Sends WM_CLOSE, WM_QUERYENDSESSION + WM_ENDSESSION to every window of the program.
+void RequestClose(platform::WindowHandle window);
+bool EndSession();
+
+// The virtual clock: moves on by `milliseconds`, firing each timer as it falls due, in time order
+// (equal times in the order they were set), and delivering its event at once.
+void AdvanceClock(unsigned milliseconds);
+// Timers due but not yet delivered (sleeps move the clock without running events).
+int PendingTimers();
+
+// The recycle bin's contents as the query reports them; failing makes the query fail.
+void SetRecycleBin(std::int64_t size, std::int64_t items, bool queryFails = false);
+// The installed font families; the first sans-serif one is the fallback. A fresh machine has
+// "DejaVu Sans" and "DejaVu Serif".
+void SetInstalledFonts(const std::vector<std::string>& families);
+// From now on surface creation or presenting fails (true), or works again (false).
+void SetSurfacesFail(bool fail);
+void SetPresentsFail(bool fail);
 
 }  // namespace sim

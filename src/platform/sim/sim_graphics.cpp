@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/sim/cairo_graphics.h"
 #include "platform/sim/icon_image.h"
 
 namespace platform {
@@ -55,6 +56,7 @@ Image Adopt(cairo_surface_t* surface) {
         if (surface) cairo_surface_destroy(surface);
         return nullptr;
     }
+    CountCreated(ObjectKind::Image);
     return Image(new ImageObject{surface});
 }
 
@@ -180,6 +182,7 @@ Graphics GraphicsOnImage(ImageObject& image) {
         cairo_destroy(cr);
         return nullptr;
     }
+    CountCreated(ObjectKind::Graphics);
     return Graphics(new GraphicsObject{cr});
 }
 
@@ -254,12 +257,16 @@ void DrawRectangle(GraphicsObject& graphics, std::uint32_t penArgb, float penWid
     cairo_restore(cr);
 }
 
-Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix) { return Attributes(new AttributesObject{matrix}); }
+Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix) {
+    CountCreated(ObjectKind::Attributes);
+    return Attributes(new AttributesObject{matrix});
+}
 
 CachedBitmap CreateCachedBitmap(const ImageObject& image, GraphicsObject&) {
     Image copy = CloneImage(image);
     if (!copy) return nullptr;
     cairo_surface_t* surface = cairo_surface_reference(copy->surface);
+    CountCreated(ObjectKind::CachedBitmap);
     return CachedBitmap(new CachedBitmapObject{surface});
 }
 
@@ -276,6 +283,17 @@ void DrawCachedBitmap(GraphicsObject& graphics, const CachedBitmapObject& bitmap
 int CachedBitmapWidth(const CachedBitmapObject& bitmap) { return cairo_image_surface_get_width(bitmap.surface); }
 int CachedBitmapHeight(const CachedBitmapObject& bitmap) { return cairo_image_surface_get_height(bitmap.surface); }
 
-Brush CreateSolidBrush(std::uint32_t argb) { return Brush(new BrushObject{argb}); }
+Brush CreateSolidBrush(std::uint32_t argb) {
+    CountCreated(ObjectKind::Brush);
+    return Brush(new BrushObject{argb});
+}
+
+static long createdObjects[static_cast<int>(ObjectKind::Count)];
+long CreatedObjects(ObjectKind kind) { return createdObjects[static_cast<int>(kind)]; }
+void CountCreated(ObjectKind kind) { ++createdObjects[static_cast<int>(kind)]; }
+
+cairo_t* CairoOf(GraphicsObject& graphics) { return graphics.cr; }
+cairo_operator_t CairoOperatorOf(const GraphicsObject& graphics) { return Operator(graphics); }
+std::uint32_t BrushColor(const BrushObject& brush) { return brush.argb; }
 
 }  // namespace platform

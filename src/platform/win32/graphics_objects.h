@@ -11,6 +11,25 @@ namespace platform {
 struct ImageObject {
     Gdiplus::Bitmap* bitmap = nullptr;
 };
+struct GraphicsObject {
+    Gdiplus::Graphics* graphics = nullptr;
+    Gdiplus::ImageAttributes edges;  // for draws without attributes of their own
+};
+struct CachedBitmapObject {
+    Gdiplus::CachedBitmap* bitmap = nullptr;
+    int width = 0, height = 0;
+};
+struct AttributesObject {
+    Gdiplus::ImageAttributes attributes;
+};
+struct BrushObject {
+    Gdiplus::SolidBrush brush;
+    explicit BrushObject(std::uint32_t argb) : brush(Gdiplus::Color(argb)) {}
+};
+
+// Takes ownership of a graphics object made elsewhere (on a device context) with the drawing
+// defaults every graphics handle has.
+Graphics AdoptGraphics(Gdiplus::Graphics* graphics);
 
 // The screen's device context for as long as it is in scope.
 struct ScreenDc {

@@ -9,22 +9,6 @@
 
 namespace platform {
 
-struct GraphicsObject {
-    Gdiplus::Graphics* graphics = nullptr;
-    Gdiplus::ImageAttributes edges;  // for draws without attributes of their own
-};
-struct CachedBitmapObject {
-    Gdiplus::CachedBitmap* bitmap = nullptr;
-    int width = 0, height = 0;
-};
-struct AttributesObject {
-    Gdiplus::ImageAttributes attributes;
-};
-struct BrushObject {
-    Gdiplus::SolidBrush brush;
-    explicit BrushObject(std::uint32_t argb) : brush(Gdiplus::Color(argb)) {}
-};
-
 void GraphicsRelease::operator()(ImageObject* object) const noexcept {
     delete object->bitmap;
     delete object;
@@ -65,6 +49,7 @@ Image Adopt(Gdiplus::Bitmap* bitmap) {
         delete bitmap;
         return nullptr;
     }
+    CountCreated(ObjectKind::Image);
     return Image(new ImageObject{bitmap});
 }
 
@@ -184,8 +169,13 @@ Graphics GraphicsOnImage(ImageObject& image) {
         delete graphics;
         return nullptr;
     }
+    return AdoptGraphics(graphics);
+}
+
+Graphics AdoptGraphics(Gdiplus::Graphics* graphics) {
     Graphics result(new GraphicsObject{graphics});
     RepeatEdges(result->edges);
+    CountCreated(ObjectKind::Graphics);
     return result;
 }
 
@@ -231,6 +221,7 @@ Attributes CreateColorMatrixAttributes(const ColorMatrix& matrix) {
     Gdiplus::ColorMatrix colours;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column) colours.m[row][column] = matrix[row][column];
+    CountCreated(ObjectKind::Attributes);
     Attributes attributes(new AttributesObject);
     attributes->attributes.SetColorMatrix(&colours, Gdiplus::ColorMatrixFlagsDefault, Gdiplus::ColorAdjustTypeBitmap);
     RepeatEdges(attributes->attributes);
@@ -243,6 +234,7 @@ CachedBitmap CreateCachedBitmap(const ImageObject& image, GraphicsObject& target
         delete cached;
         return nullptr;
     }
+    CountCreated(ObjectKind::CachedBitmap);
     return CachedBitmap(new CachedBitmapObject{cached, ImageWidth(image), ImageHeight(image)});
 }
 
@@ -255,7 +247,12 @@ int CachedBitmapHeight(const CachedBitmapObject& bitmap) { return bitmap.height;
 
 Brush CreateSolidBrush(std::uint32_t argb) {
     EnsureGdiplusStarted();
+    CountCreated(ObjectKind::Brush);
     return Brush(new BrushObject(argb));
 }
+
+static long createdObjects[static_cast<int>(ObjectKind::Count)];
+long CreatedObjects(ObjectKind kind) { return createdObjects[static_cast<int>(kind)]; }
+void CountCreated(ObjectKind kind) { ++createdObjects[static_cast<int>(kind)]; }
 
 }  // namespace platform

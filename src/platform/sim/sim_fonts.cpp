@@ -1,0 +1,118 @@
+// Text of the simulated desktop, drawn with Cairo's own font selection over the simulated list of
+// installed families. One line per string, laid out by the string format's two alignments.
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "platform/fonts.h"
+#include "platform/sim/cairo_graphics.h"
+#include "platform/sim/state.h"
+
+using namespace sim::detail;
+
+namespace platform {
+
+struct FontFamilyObject {
+    std::string name;
+};
+struct FontObject {
+    std::string family;
+    float size = 0;
+    int style = 0;
+};
+struct StringFormatObject {
+    int alignment = 0, lineAlignment = 0;
+};
+
+void FontRelease::operator()(FontFamilyObject* object) const noexcept { delete object; }
+void FontRelease::operator()(FontObject* object) const noexcept { delete object; }
+void FontRelease::operator()(StringFormatObject* object) const noexcept { delete object; }
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+}
+
+bool LooksSansSerif(const std::string& name) {
+    return name.find("Sans") != std::string::npos && name.find("Mono") == std::string::npos;
+}
+
+// The font machinery keeps process-wide caches; releasing them at exit keeps leak checks quiet.
+void ReleaseFontCachesAtExit() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    std::atexit([] {
+        cairo_debug_reset_static_data();
+        FcFini();
+    });
+}
+
+double Aligned(int alignment, double start, double room, double extent) {
+    if (alignment == kStringAlignmentCenter) return start + (room - extent) / 2;
+    if (alignment == kStringAlignmentFar) return start + room - extent;
+    return start;
+}
+
+}  // namespace
+
+FontFamily CreateFontFamily(const std::string& name) {
+    const std::vector<std::string>& installed = D().fonts;
+    auto exact = std::find_if(installed.begin(), installed.end(), [&](const std::string& f) { return SameName(f, name); });
+    auto chosen = exact != installed.end() ? exact : std::find_if(installed.begin(), installed.end(), LooksSansSerif);
+    if (chosen == installed.end()) chosen = installed.begin();
+    if (chosen == installed.end()) return nullptr;
+    return FontFamily(new FontFamilyObject{*chosen});
+}
+
+std::string FontFamilyName(const FontFamilyObject& family) { return family.name; }
+
+Font CreatePixelFont(const FontFamilyObject& family, float size, int style) {
+    if (!(size > 0)) return nullptr;
+    CountCreated(ObjectKind::Font);
+    return Font(new FontObject{family.name, size, style});
+}
+
+StringFormat CreateStringFormat(int alignment, int lineAlignment) {
+    CountCreated(ObjectKind::StringFormat);
+    return StringFormat(new StringFormatObject{alignment, lineAlignment});
+}
+
+void SetTextRenderingHint(GraphicsObject& graphics, int hint) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, hint == kTextRenderingHintClearTypeGridFit ? CAIRO_ANTIALIAS_SUBPIXEL
+                                                                                           : CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(CairoOf(graphics), options);
+    cairo_font_options_destroy(options);
+}
+
+void DrawString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
+                const StringFormatObject& format, const BrushObject& brush) {
+    if (text.empty() || layout.width <= 0 || layout.height <= 0) return;
+    ReleaseFontCachesAtExit();
+    cairo_t* cr = CairoOf(graphics);
+    cairo_save(cr);
+    cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
+    cairo_clip(cr);
+    cairo_select_font_face(cr, font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           font.style & kFontStyleBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.size);
+    cairo_font_extents_t line;
+    cairo_text_extents_t extent;
+    cairo_font_extents(cr, &line);
+    cairo_text_extents(cr, text.c_str(), &extent);
+    double x = Aligned(format.alignment, layout.x, layout.width, extent.x_advance);
+    double top = Aligned(format.lineAlignment, layout.y, layout.height, line.ascent + line.descent);
+    std::uint32_t argb = BrushColor(brush);
+    cairo_set_source_rgba(cr, (argb >> 16 & 0xFF) / 255.0, (argb >> 8 & 0xFF) / 255.0, (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+    cairo_set_operator(cr, CairoOperatorOf(graphics));
+    cairo_move_to(cr, x, top + line.ascent);
+    cairo_show_text(cr, text.c_str());
+    cairo_restore(cr);
+}
+
+}  // namespace platform
