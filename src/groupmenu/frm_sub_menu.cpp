@@ -5,10 +5,11 @@
 
 #include "dock/geometry.h"
 #include "items/image_cache.h"
-#include "store/globals.h"
+#include "base/globals.h"
+#include "base/item_menu_opener.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
-#include "store/text.h"
+#include "base/text.h"
 
 namespace vyr {
 
@@ -399,7 +400,7 @@ void FrmSubMenu::ReleaseRow(int button, int row) {
     CurPosition = position;
     CurItem = item;
     CurGroup = GroupSlot;
-    // FIXME: ShowItemMenu for this window once the item context menu exists.
+    if (OpenItemMenu) OpenItemMenu(platform::HandleOf(*window_));
 }
 
 void FrmSubMenu::CaptureLost() {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "dock/geometry.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
+#include "base/rounding.h"
 
 namespace vyr {
 

@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <memory>
+
 #include "app/reload.h"
 #include "base/globals.h"
 #include "base/paths.h"
@@ -11,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "shell/frm_tray.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -45,6 +48,9 @@ void ResetForFirstRun() {
         if (PathIsPresent(*file)) platform::RemoveFile(*file);
     DeleteCachedPictures();
 }
+
+// The tray form's object outlives its unloading; it goes when the start routine ends.
+std::unique_ptr<FrmTray> trayForm;
 
 void ReadGuiFontName() {
     RegResult face = RegReadValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\GRE_Initialize",
@@ -140,13 +146,16 @@ int Main() {
     }
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
-    // FIXME: the desktop icons follow ZevarevIconsHidden, and the tray, ring and group-menu forms
-    // load here, once they exist.
+    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    trayForm = std::make_unique<FrmTray>();
+    trayForm->Load();
+    // FIXME: the ring and the group menu load here, after the tray form, once they are merged.
     LoadAllImages();
     platform::TrimWorkingSet();
     // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
     // a window keeps the program running, it prepares its store and ends cleanly.
     ExitProgram();
+    trayForm.reset();
     return 0;
 }
 
@@ -156,6 +165,8 @@ void ExitProgram() {
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
+    // FIXME: the other forms unload before it, in their order, once they are merged.
+    if (trayForm) trayForm->Unload();
 }
 
 }  // namespace vyr

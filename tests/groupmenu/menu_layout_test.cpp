@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dock/geometry.h"
-#include "store/globals.h"
+#include "base/globals.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -36,7 +36,7 @@ protected:
         SimTest::SetUp();
         // A small screen keeps each presented frame cheap; five rows fit on it.
         sim::SetScreen(480, 300, 20);
-        InitData(true, false, false);
+        InitData({.firstTime = true});
         for (const SkinArt& skin : kMenuSkins)
             sim::SetProgramResource("CUSTOM", skin.name, pictures::SolidPng(skin.width, skin.height, 0xFFC0C0C0u));
         LoadAllImages();
