@@ -11,8 +11,6 @@ namespace vyr {
 
 namespace {
 
-constexpr int kFirstMovableSlot = 4;
-
 void Disable(std::array<bool, kItemMenuEntries>& enabled, std::initializer_list<int> entries) {
     for (int entry : entries) enabled[entry] = false;
 }
