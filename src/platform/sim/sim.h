@@ -153,6 +153,9 @@ int ForeignWindowEvents(platform::WindowHandle window);
 void RequestClose(platform::WindowHandle window);
 bool EndSession();
 
+// Time is virtual: sleeps move the clock at once and run no event; PumpPendingEvents fires each
+// timer that fell due once (missed periods merge, as on Windows); RunMessageLoop moves the clock from
+// timer to timer until QuitMessageLoop (or a virtual day, so a test that forgets to quit ends).
 // The virtual clock: moves on by `milliseconds`, firing each timer as it falls due, in time order
 // (equal times in the order they were set), and delivering its event at once.
 void AdvanceClock(unsigned milliseconds);
