@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "dock/geometry.h"
-#include "items/image_cache.h"
 #include "base/globals.h"
 #include "base/item_menu_opener.h"
+#include "base/text.h"
+#include "dock/geometry.h"
+#include "items/image_cache.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
-#include "base/text.h"
 
 namespace vyr {
 

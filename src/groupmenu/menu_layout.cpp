@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "dock/geometry.h"
 #include "base/globals.h"
-#include "store/item_store.h"
 #include "base/rounding.h"
+#include "dock/geometry.h"
+#include "store/item_store.h"
 
 namespace vyr {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dock/geometry.h"
 #include "base/globals.h"
+#include "dock/geometry.h"
 
 namespace {
 

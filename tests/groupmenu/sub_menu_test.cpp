@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "items/image_cache.h"
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -281,6 +281,40 @@ TEST_F(SubMenuTest, ADragStartsPastFivePixelsOnlyForMembersAndOnlyUnlocked) {
     DragLocked = false;
 }
 
+TEST_F(SubMenuTest, ADraggedMemberFollowsThePointerAndADropOnTheFrameChangesNothing) {
+    MakeGroup(kGroupSlot, 3);
+    std::string file = IconCachePath + "member.png";
+    ASSERT_TRUE(sim::WriteFile(file, pictures::SolidPng(32, 32, 0xFF00FF00u)));
+    Items[kFirstPoolItem + 1].IconFile.Set(file);
+    BuildIconCache(kFirstPoolItem + 1);
+    menu.MenuFocus(true, kGroupSlot);
+
+    platform::Point at = Middle(2);
+    sim::MouseMove(at.x, at.y);
+    sim::MouseDown(platform::kButtonLeft, at.x, at.y);
+    // Beyond the menu, over the desktop: the captured pointer still reaches the menu.
+    platform::Point away{WorkArea.left + 20, WorkArea.top + 20};
+    ASSERT_FALSE(InsideMenu(menu.MenuLeft, menu.MenuTop, 3, away.x - WorkArea.left, away.y - WorkArea.top));
+    EXPECT_EQ(sim::MouseMove(away.x, away.y), Handle());
+    ASSERT_TRUE(MenuDragging);
+    sim::PresentedFrame frame = sim::LastFrame(Handle());
+    auto pixel = [&](int x, int y) { return frame.pixels[static_cast<std::size_t>(y * frame.width + x)]; };
+    EXPECT_EQ(pixel(20, 20), 0xFF00FF00u);
+    EXPECT_EQ(pixel(20 - 17, 20), 0u);
+
+    // Released on the top cap, outside every row.
+    int capX = WorkArea.left + menu.MenuLeft + 100, capY = WorkArea.top + menu.MenuTop + 3;
+    sim::MouseMove(capX, capY);
+    sim::MouseUp(platform::kButtonLeft, capX, capY);
+    EXPECT_FALSE(MenuDragging);
+    EXPECT_EQ(GroupLists[kGroupSlot].Count, 3);
+    EXPECT_EQ(Items[kFirstPoolItem + 1].Kind, kKindGroupMember);
+    EXPECT_TRUE(MenuShown);
+    EXPECT_EQ(Names(), Sequence("Member ", 1, 3));
+    frame = sim::LastFrame(Handle());
+    EXPECT_EQ(pixel(20, 20), 0u);
+}
+
 // ---- faults of an earlier design ----
 
 TEST_F(SubMenuTest, OpeningForgetsThePreviousHighlightAndEnterStaysInRange) {
@@ -364,6 +398,29 @@ TEST_F(SubMenuTest, OpeningAnotherGroupClosesTheFirstCleanly) {
     MakeGroup(kGroupSlot, 0);
     menu.MenuFocus(true, kGroupSlot);
     EXPECT_FALSE(MenuShown);
+    EXPECT_FALSE(platform::WindowVisible(*menu.WindowOf()));
+}
+
+TEST_F(SubMenuTest, InputQueuedForAClosedMenuIsIgnored) {
+    MakeGroup(kGroupSlot, 3);
+    menu.MenuFocus(true, kGroupSlot);
+    platform::Point row = Middle(2);
+    int x = row.x - WorkArea.left, y = row.y - WorkArea.top;
+    sim::KeyDown(27);
+    ASSERT_FALSE(MenuShown);
+    int presents = Presents();
+    CurItem = 77;
+    // Messages posted before the close arrive afterwards, straight at the form.
+    menu.MouseMove(0, 0, x, y);
+    menu.MouseDown(platform::kButtonRight, 0, x, y);
+    menu.MouseUp(platform::kButtonRight, 0, x, y);
+    menu.MouseWheel(platform::kWheelDelta, 0, x, y);
+    menu.KeyDown(40, 0);
+    menu.KeyDown(13, 0);
+    EXPECT_EQ(CurItem, 77);
+    EXPECT_EQ(MenuFocusRow, -1);
+    EXPECT_EQ(menu.Scroll.ScrollOffset, 0);
+    EXPECT_EQ(Presents(), presents);
     EXPECT_FALSE(platform::WindowVisible(*menu.WindowOf()));
 }
 
