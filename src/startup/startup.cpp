@@ -11,9 +11,12 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
+#include "platform/power.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "shell/frm_tray.h"
+#include "shell/system_actions.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr std::uint32_t kIccUserExClasses = 0x200;
 constexpr std::uint32_t kShutdownNoRetry = 0x1;
+
+bool exitRequested = false;
 
 // The imaging library for as long as the program runs; every picture goes before it stops.
 class ImagingLibrary {
@@ -137,7 +142,7 @@ int Main() {
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();
-    // FIXME: the shutdown privilege is enabled here once the system actions exist.
+    EnablePrivilege(platform::kSeShutdownPrivilege, true);
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     ImagingLibrary imaging;
     if (!imaging) {
@@ -146,27 +151,36 @@ int Main() {
     }
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
-    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    SetZevarevIcons(ZevarevIconsHidden);
     trayForm = std::make_unique<FrmTray>();
     trayForm->Load();
     // FIXME: the ring and the group menu load here, after the tray form, once they are merged.
     LoadAllImages();
     platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here. Until
-    // a window keeps the program running, it prepares its store and ends cleanly.
+    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here, and
+    // the message loop runs until RequestExit ends it. Until a window keeps the program running,
+    // it prepares its store and ends cleanly.
     ExitProgram();
     trayForm.reset();
     return 0;
 }
 
+void RequestExit() {
+    if (exitRequested) return;
+    exitRequested = true;
+    platform::QuitMessageLoop();
+}
+
 void ExitProgram() {
     ReportSettingsSave(SaveSettings());
     ReportItemsSave(SaveItems());
+    SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
     // FIXME: the other forms unload before it, in their order, once they are merged.
     if (trayForm) trayForm->Unload();
+    exitRequested = false;
 }
 
 }  // namespace vyr
