@@ -6,7 +6,9 @@
 #include "base/paths.h"
 #include "base/rounding.h"
 #include "base/text.h"
+#include "dock/frm_main.h"
 #include "dock/geometry.h"
+#include "platform/window.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/system.h"
@@ -102,8 +104,9 @@ void ReloadAll(const ReloadOptions& options) {
     InitData({.loadSettings = !options.defaultSettings, .loadItems = !options.defaultItems});
     if (options.recheckIcons) RecheckItemIcons();
     LoadAllImages();
-    // FIXME: the ring takes the focus here once the dock window exists.
     platform::TrimWorkingSet();
+    platform::PumpPendingEvents();
+    if (MainForm) MainForm->DockFocus(true);
 }
 
 }  // namespace vyr

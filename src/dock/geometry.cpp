@@ -4,6 +4,8 @@
 
 #include "base/globals.h"
 #include "base/rounding.h"
+#include "dock/frm_main.h"
+#include "items/image_cache.h"
 #include "store/item_store.h"
 
 namespace vyr {
@@ -61,9 +63,15 @@ void ComputeCentreGeometry() { SlotGeometry[0] = CentreRect(); }
 
 void LayoutDock(LayoutThen then) {
     ComputeSlotGeometry();
-    // FIXME: the dock redraw (normal, size change) and the rebuild of the magnified size class
-    // follow here once the dock window exists.
-    (void)then;
+    switch (then) {
+        case LayoutThen::DockNormal:
+            if (MainForm) MainForm->DockNormal(false);
+            break;
+        case LayoutThen::DockSizeChange:
+            if (MainForm) MainForm->DockSizeChange();
+            break;
+        case LayoutThen::RebuildMagnifiedClass: RebuildSizeClass(2); break;
+    }
 }
 
 int SlotAt(float x, float y) {

@@ -8,6 +8,7 @@
 #include "base/registry_access.h"
 #include "base/text.h"
 #include "dialogs/store_messages.h"
+#include "dock/frm_main.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
@@ -44,6 +45,20 @@ public:
 private:
     bool started_;
 };
+
+bool exitDone = false;
+// The form objects outlive their unloading, which may run inside one of their own events; they go
+// when the program has left its message loop.
+std::unique_ptr<FrmMain> mainForm;
+
+// A close request lets the message loop end, after which the orderly exit runs. When the session
+// ends the process may be ended as soon as the event returns, so the exit runs at once.
+void OnExitRequest(bool sessionEnding) {
+    if (sessionEnding)
+        ExitProgram();
+    else
+        platform::QuitMessageLoop();
+}
 
 // An installer marks the first start after it: what an earlier installation stored goes, so that
 // defaults are used. The user's picture stays.
@@ -149,20 +164,35 @@ int Main() {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
         return 0;
     }
+    exitDone = false;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     SetZevarevIcons(ZevarevIconsHidden);
     trayForm = std::make_unique<FrmTray>();
     trayForm->Load();
-    // FIXME: the ring and the group menu load here, after the tray form, once they are merged.
-    LoadAllImages();
-    platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed, the ring shown and the first-run tour opened here, and
-    // the message loop runs until RequestExit ends it. Until a window keeps the program running,
-    // it prepares its store and ends cleanly.
+    // FIXME: the group menu loads after the ring once the start routine loads it.
+    // The ring's surface exists before any picture is cached, so that every cached bitmap is made
+    // for it.
+    mainForm = std::make_unique<FrmMain>();
+    RequestProgramExit = OnExitRequest;
+    bool shown = mainForm->Load();
+    if (shown) {
+        LoadRingImages();
+        // FIXME: the minimised ring is placed here.
+        platform::PumpPendingEvents();
+        mainForm->Show();
+        mainForm->DockFocus(true);
+        // The first frame is up; nothing shows a group member before the message loop runs.
+        LoadMemberImages();
+        platform::TrimWorkingSet();
+        // FIXME: the first-run tour opens here unless StartedPage is -1.
+        platform::RunMessageLoop();
+    }
     ExitProgram();
+    mainForm.reset();
     trayForm.reset();
-    return 0;
+    RequestProgramExit = nullptr;
+    return shown ? 0 : 1;
 }
 
 void RequestExit() {
@@ -172,15 +202,20 @@ void RequestExit() {
 }
 
 void ExitProgram() {
+    if (exitDone) return;
+    exitDone = true;
     ReportSettingsSave(SaveSettings());
     ReportItemsSave(SaveItems());
     SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
-    // FIXME: the other forms unload before it, in their order, once they are merged.
+    // FIXME: the dialogs and the group menu unload before the ring, in their order, once the
+    // start routine loads them.
+    if (mainForm) mainForm->Unload();
     if (trayForm) trayForm->Unload();
     exitRequested = false;
+    platform::QuitMessageLoop();
 }
 
 }  // namespace vyr

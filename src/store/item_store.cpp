@@ -40,8 +40,11 @@ template class FixedText<255>;
 void DimensionItemStore() {
     Items.assign(kLastItem + 1, ItemData());
     GroupLists.assign(kLastSlot + 1, GroupList());
-    for (int slot = 0; slot <= kLastSlot; ++slot)
+    // Members(0) names the slot that owns the list, also before any item file was read.
+    for (int slot = 0; slot <= kLastSlot; ++slot) {
         GroupLists[slot].Members.assign((slot == kAllProgramsSlot ? kAllProgramsCapacity : kGroupCapacity) + 1, 0);
+        GroupLists[slot].Members[0] = slot;
+    }
 }
 
 bool IsValidItem(int item) { return item >= 0 && item < static_cast<int>(Items.size()); }

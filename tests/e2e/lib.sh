@@ -1,10 +1,45 @@
 # Shared by the end-to-end scripts: run the program in the test prefix and find its files.
 set -euo pipefail
 
-# Runs the program and waits for it to end; fails after $1 seconds.
+# Starts the program in the background: PROGRAM_PID is its Wine process.
+start_program_bg() {
+  "$WINE_RUN" "$WINEPREFIX" "$PROGRAM" &
+  PROGRAM_PID=$!
+}
+
+# Waits until the ring's window is on the screen; fails after $1 seconds or when the program
+# ended first.
+wait_for_ring() {
+  local tenths=$(($1 * 10))
+  for _ in $(seq "$tenths"); do
+    xdotool search --name '^VYR Zevarev$' >/dev/null 2>&1 && return 0
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its ring appeared"
+    sleep 0.1
+  done
+  fail "no ring window after $1 seconds"
+}
+
+# Asks the program to close, as taskkill without /F does (a close message to its windows), and
+# returns its exit status; fails when it has not ended after $1 seconds.
+close_program() {
+  local seconds=$1 status=0
+  WINEPREFIX=$WINEPREFIX WINEDEBUG=-all wine taskkill /IM "$(basename "$PROGRAM")" >/dev/null 2>&1 ||
+    fail "taskkill found no window of the program"
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end within $seconds seconds of the close request"
+  wait "$PROGRAM_PID" || status=$?
+  return $status
+}
+
+# Runs the program until its ring is up, then closes it; its exit status. Fails after $1 seconds.
 run_program() {
   local seconds=$1
-  timeout "$seconds" "$WINE_RUN" "$WINEPREFIX" "$PROGRAM"
+  start_program_bg
+  wait_for_ring "$seconds"
+  close_program "$seconds"
 }
 
 # The user's application-data folder inside the prefix, as a Linux path.

@@ -170,6 +170,21 @@ TEST_F(ImageCacheTest, TheCentrePictureIsFramedAtItsOwnSize) {
     EXPECT_EQ(MasterWidth(IconCache[0]), 128);
 }
 
+TEST_F(ImageCacheTest, TheRingsPicturesLoadFirstAndTheGroupMembersAfter) {
+    MakeItem(4, vyr::kKindShortcut);
+    MakeItem(65, vyr::kKindCommand);
+    MakeItem(129, vyr::kKindGroupMember);
+    MakeItem(1024, vyr::kKindGroupMember);
+    vyr::LoadRingImages();
+    EXPECT_EQ(Side(IconCache[4], 1), 48);
+    EXPECT_EQ(Side(IconCache[65], 4), 32);
+    EXPECT_TRUE(IconCache[129].Empty());
+    EXPECT_TRUE(IconCache[1024].Empty());
+    vyr::LoadMemberImages();
+    EXPECT_EQ(Side(IconCache[129], 4), 32);
+    EXPECT_EQ(Side(IconCache[1024], 4), 32);
+}
+
 TEST_F(ImageCacheTest, RebuildingASizeClassTouchesOnlyThatClassOfTheRingItems) {
     MakeItem(5, vyr::kKindShortcut);
     MakeItem(64, vyr::kKindSystemFolder);

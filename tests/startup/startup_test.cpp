@@ -1,6 +1,9 @@
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "base/registry_access.h"
+#include "items/image_cache.h"
 #include "platform/sim/sim.h"
 #include "platform/ui.h"
 #include "sim_fixture.h"
@@ -10,10 +13,7 @@ using namespace vyr;
 
 namespace {
 
-class StartupTest : public ::testing::Test {
-protected:
-    void SetUp() override { sim::Reset(); }
-};
+class StartupTest : public ProgramTest {};
 
 TEST_F(StartupTest, DetectOsDescribesTheSystem) {
     struct Case {
@@ -130,6 +130,62 @@ TEST_F(StartupTest, MissingApplicationDataIsPassedOver) {
     sim::SetSpecialFolder(platform::kCsidlAppData, "Q:\\Nowhere");
     EXPECT_EQ(Main(), 0);
     EXPECT_FALSE(sim::Exists("Q:\\Nowhere\\Quenmar"));
+}
+
+TEST_F(StartupTest, TheRingStaysUpUntilAskedToCloseThenEverythingIsSavedAndReleasedOnce) {
+    // The close arrives as a close message, or as the end of the session, whose exit runs at once
+    // because the process may be ended as soon as the message returns.
+    std::map<ProgramCloser::How, int> writes;
+    for (auto how : {ProgramCloser::How::CloseRequest, ProgramCloser::How::SessionEnd}) {
+        sim::Reset();
+        closer = std::make_unique<ProgramCloser>(1000, how);
+        std::uint32_t start = platform::TickCount();
+        EXPECT_EQ(Main(), 0);
+        EXPECT_GE(platform::TickCount() - start, 1000u) << "the program ran until the request";
+        EXPECT_TRUE(sim::Exists(CfgFile));
+        EXPECT_TRUE(sim::Exists(MenuFile));
+        EXPECT_EQ(MainForm, nullptr);
+        EXPECT_EQ(DockGraphics, nullptr);
+        EXPECT_TRUE(std::all_of(SkinCache.begin(), SkinCache.end(), [](const CacheColumn& c) { return c.Empty(); }));
+        EXPECT_TRUE(std::all_of(IconCache.begin(), IconCache.end(), [](const CacheColumn& c) { return c.Empty(); }));
+        EXPECT_FALSE(sim::GdiplusRunning());
+        writes[how] = sim::OperationCount(sim::FileOp::Write);
+    }
+    EXPECT_EQ(writes[ProgramCloser::How::CloseRequest], writes[ProgramCloser::How::SessionEnd])
+        << "the files are written once either way";
+}
+
+TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
+    struct Watch : platform::WindowEvents {
+        void Timer(int) override {
+            if (!MainForm || seen) return;
+            seen = true;
+            frame = sim::LastFrame(MainForm->Handle());
+            visible = platform::WindowVisible(*MainForm->Window());
+            graphicsIsTheSurfaces = DockGraphics != nullptr;
+        }
+        bool seen = false, visible = false, graphicsIsTheSurfaces = false;
+        sim::PresentedFrame frame;
+    } watch;
+    platform::Window watcher = platform::CreateLayeredWindow({0, 0, 1, 1}, "watch", watch);
+    platform::SetWindowTimer(*watcher, 1, 50);
+    EXPECT_EQ(Main(), 0);
+    ASSERT_TRUE(watch.seen);
+    EXPECT_TRUE(watch.visible);
+    EXPECT_TRUE(watch.graphicsIsTheSurfaces);
+    EXPECT_EQ(watch.frame.constantAlpha, 255);
+    EXPECT_EQ(watch.frame.width, ScreenWidthPx);
+    EXPECT_GE(watch.frame.presents, 1);
+}
+
+TEST_F(StartupTest, WithoutADrawingSurfaceTheProgramSaysSoAndEndsWithItsFilesSaved) {
+    sim::SetSurfacesFail(true);
+    EXPECT_EQ(Main(), 1);
+    ASSERT_EQ(sim::MessageBoxes().size(), 1u);
+    EXPECT_EQ(sim::MessageBoxes()[0].caption, "VYR Zevarev");
+    EXPECT_EQ(sim::MessageBoxes()[0].style, platform::kMbIconError);
+    EXPECT_TRUE(sim::Exists(CfgFile));
+    EXPECT_FALSE(sim::GdiplusRunning());
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ const std::string kData = "C:\\Documents and Settings\\User\\Application Data\\Q
 const std::string kSystemKey = "HKEY_CURRENT_USER\\SOFTWARE\\VYR Zevarev\\System";
 constexpr std::size_t kItem4Title = 4114 + 33 * 162 + 4 * 1297 + 272;
 
-class StoredFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override { sim::Reset(); }
-};
+class StoredFilesTest : public ProgramTest {};
 
 TEST_F(StoredFilesTest, EveryStartWritesTheInstallationValuesAndEveryExitBothFiles) {
     sim::SetProgramVersion({1, 2, 3});

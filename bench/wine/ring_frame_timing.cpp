@@ -1,0 +1,87 @@
+// Times ring frames on the real system (under Wine here): the median of many hover frames (a
+// change of slot with 36 slots, letters shown in active mode) against the median of bare frames
+// (the whole surface cleared and presented), and the real length of one centre cross-fade.
+// Usage: ring_frame_timing PICTURE-FOLDER (a folder of PNG files such as SysIcons\).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "dock/frm_main.h"
+#include "dock/geometry.h"
+#include "items/image_cache.h"
+#include "platform/system.h"
+#include "app/reload.h"
+#include "startup/startup.h"
+#include "base/globals.h"
+#include "store/item_store.h"
+
+namespace {
+
+constexpr int kFrames = 200;
+
+using Clock = std::chrono::steady_clock;  // QueryPerformanceCounter on this toolchain
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+template <class Frame>
+double MedianMs(Frame&& frame) {
+    std::vector<double> times;
+    for (int i = 0; i < kFrames; ++i) {
+        auto start = Clock::now();
+        frame(i);
+        times.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::nth_element(times.begin(), times.begin() + kFrames / 2, times.end());
+    return times[kFrames / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) return std::puts("usage: ring_frame_timing PICTURE-FOLDER"), 2;
+    using namespace vyr;
+    if (!platform::GdiplusStart()) return std::puts("FAIL: no imaging library"), 1;
+    SetUpFolders();
+    DimensionItemStore();
+    InitData({.firstTime = true});
+    const char* const kPictures[] = {"Application", "Folder", "File", "Group", "Internet", "MusicFolder", "Printer"};
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        Items[slot].Kind = kKindShortcut;
+        Items[slot].IconFile.Set(std::string(argv[1]) + "\\" + kPictures[slot % 7] + ".png");
+        Items[slot].ImageIndex = slot;
+        Items[slot].Title.Set("Item " + std::to_string(slot));
+    }
+    IconQuantity = 36;
+    ComputeSlotGeometry();
+    {
+        FrmMain form;
+        if (!form.Load()) return std::puts("FAIL: no ring window"), 1;
+        LoadAllImages();
+        form.Show();
+        form.DockFocus(true);
+        ActiveMode = true;
+        double hover = MedianMs([&](int i) {
+            HoverSlot = i % 36 + 1;
+            form.DockAction(false);
+        });
+        double bare = MedianMs([&](int) {
+            form.RestoreGDIPlus();
+            form.UpdateGDIPlus();
+        });
+        form.DockNormal(false);
+        auto start = Clock::now();
+        HoverSlot = 5;
+        form.EffectAction(5);
+        double fade = Milliseconds(Clock::now() - start);
+        std::printf("surface %d x %d\nhover frame median %.2f ms\nbare frame median %.2f ms\nratio %.2f\n"
+                    "cross-fade %.1f ms\n",
+                    ScreenWidthPx, ScreenHeightPx, hover, bare, hover / bare, fade);
+        FreeAllImages();
+        FreeDrawingObjects();
+        form.Unload();
+    }
+    platform::GdiplusStop();
+    return 0;
+}

@@ -1,0 +1,114 @@
+// The ring window: a borderless per-pixel-alpha window over the work area. Every frame is drawn
+// whole into one off-screen surface and presented; nothing is created per frame.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "dock/dock_state.h"
+#include "platform/fonts.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace vyr {
+
+class FrmMain : public platform::WindowEvents {
+public:
+    // The form's timers, by id.
+    enum TimerId { Timer1 = 1, Timer2 = 2, Timer3 = 3, Timer4 = 4, Timer5 = 5 };
+
+    FrmMain() = default;
+    FrmMain(const FrmMain&) = delete;
+    FrmMain& operator=(const FrmMain&) = delete;
+    ~FrmMain() override;
+
+    // Places the hidden window over the work area, makes its surface and text objects, detaches
+    // the input-method context and starts the leave timer. False, after saying so in a message
+    // box, when the window or its surface cannot be made: then nothing of the form remains.
+    bool Load();
+    // Stops the timers and releases the surface; the window is hidden and stays until the form
+    // object goes, so that it may run inside one of its own events.
+    void Unload();
+    bool Loaded() const { return surface_ != nullptr; }
+    // Makes the window visible without activating it.
+    void Show();
+
+    // ---- the surface ----
+    bool CreateGraphic();
+    void IniForm();
+    // Presents the surface at full opacity / at a constant alpha; false when the system refused.
+    bool UpdateGDIPlus();
+    bool ExUpdateGDIPlus(std::uint8_t shwAlpha);
+    // Clears the surface to transparent.
+    void RestoreGDIPlus();
+    void DeleteGraphic();
+    bool CreateGraphicFont(const std::string& fontName, std::uint8_t fontSize);
+    void DeleteGraphicFont();
+    // Bold white text with a one-pixel dark outline, centred on x + ScreenWidthPx / 2, its top at
+    // y. The text comes back trimmed.
+    void DrawText(std::string& text, int x, int y);
+
+    // ---- the pictures ----
+    void DockNormal(bool noUpdate);
+    void DockAction(bool pressed);
+    void EffectAction(int slot);
+    void DockDelEffect(int x, int y);
+    void DockSizeChange();
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer5_Timer();
+
+    // ---- showing ----
+    void DockFocus(bool getFocus);
+    void MinWindows(std::int32_t newState);
+    void EnableTimer(TimerId id, bool enabled);
+    bool TimerEnabled(TimerId id) const { return (timers_ >> id & 1u) != 0; }
+
+    platform::WindowObject* Window() const { return window_.get(); }
+    platform::WindowHandle Handle() const;
+
+    // ---- window events ----
+    void MouseMove(int buttons, int shiftMask, int x, int y) override;
+    void Timer(int timerId) override;
+    void CloseRequested() override;
+    bool QueryEndSession() override { return true; }
+    void EndSession(bool ending) override;
+
+    // Form fields read by the input and drag code.
+    std::int32_t CentreIcon = -1;  // icon-cache column in the centre; 0 or less: the default picture
+    std::int32_t DragSlot = -1;
+    std::int32_t PointerX = 0, PointerY = 0;
+    std::int32_t RestX = 0, RestY = 0, RestTicks = 0;
+
+private:
+    bool Shown() const { return DockState == kDockShown && surface_ != nullptr; }
+    void Background();
+    void RingPass(int leftOut);
+    void CentreTitleAndLetter(std::string title, const std::string& letter);
+    void CentrePicture();
+    void DrawCentre(int column, const platform::AttributesObject* attributes);
+    void ClearCentreSquare();
+    void SlotLetter(int slot);
+
+    platform::Window window_;
+    platform::Surface surface_;
+    platform::FontFamily fontFamily_;
+    platform::Font font_;
+    platform::StringFormat stringFormat_;
+    platform::Brush textBrush_;
+    platform::Brush outlineBrush_;
+    std::uint8_t constantAlpha_ = 255;
+    std::uint32_t timers_ = 0;
+};
+
+// The loaded ring form; null before it loads and after it unloads.
+inline FrmMain* MainForm = nullptr;
+
+// The character that chooses a slot in active mode: "0".."9" for slots 1..10, "A".."Z" for
+// 11..36.
+std::string LetterOf(int slot);
+
+// What ends the program once the message loop has returned, and at the end of the session; set
+// by the start routine.
+inline void (*RequestProgramExit)(bool sessionEnding) = nullptr;
+
+}  // namespace vyr
