@@ -2,11 +2,15 @@
 
 #include "base/item_menu_opener.h"
 #include "base/text.h"
+#include "dock/dock_state.h"
+#include "dock/frm_main.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/window.h"
 #include "shell/item_menu.h"
+#include "shell/launch.h"
+#include "shell/system_actions.h"
 
 namespace vyr {
 
@@ -17,6 +21,9 @@ struct HotKey {
     std::uint32_t modifiers;
     std::uint32_t virtualKey;
 };
+// The centre menu's "Exit": both exits take one path.
+constexpr int kExitCommand = 71;
+
 constexpr HotKey kHotKeys[3] = {
     {"NewMacroForGetFocus", platform::kModAlt, platform::kVkSpace},
     {"NewMacroForSwitch", platform::kModShift, platform::kVkTab},
@@ -33,12 +40,11 @@ FrmTray* hotKeyForm = nullptr;
 void RunHotKey(int index) {
     switch (index) {
         case 0: ToggleDockFromHotKey(); break;
-        case 1:
-            // FIXME: SwitchZevarev runs here once launching and the built-in commands are merged.
-            break;
+        case 1: SwitchZevarev(); break;
         case 2:
-            // FIXME: the ring minimises (MinWindows(1)) and goes to the bottom of the window order
-            // here once the ring window is merged.
+            if (!MainForm) break;
+            MainForm->MinWindows(kDockMinimised);
+            if (MainForm->Window()) platform::SetWindowOrder(*MainForm->Window(), platform::WindowOrder::Bottom);
             break;
     }
 }
@@ -79,10 +85,7 @@ std::vector<platform::MenuEntry> FrmTray::TrayMenuEntries() {
 
 void FrmTray::SubMenu_Click(int index) {
     switch (index) {
-        case kChangeUserIconEntry:
-            // FIXME: ChangeUserIcon runs here once the system actions that change the user's
-            // picture are merged.
-            break;
+        case kChangeUserIconEntry: ChangeUserIcon(); break;
         case kSettingsEntry:
             // FIXME: the settings dialog opens here, modeless and owned by the ring, once it exists.
             break;
@@ -90,13 +93,10 @@ void FrmTray::SubMenu_Click(int index) {
             // FIXME: the about box opens here, modal and owned by the ring, once it exists.
             break;
         case kExitEntry:
-            // FIXME: the shown ring gives up its focus here (DockFocus(False)) once the ring window is
-            // merged.
+            if (DockState == kDockShown && MainForm) MainForm->DockFocus(false);
             platform::PumpPendingEvents();
-            // The orderly exit runs once, after the message loop, never inside this click.
-            // FIXME: command 71's exit request takes this place once launching is merged, so that
-            // both exits share one call.
-            platform::QuitMessageLoop();
+            // The message loop ends; the orderly exit runs once, after it, never inside this click.
+            RunCommand(kExitCommand);
             break;
     }
 }
@@ -184,8 +184,15 @@ const std::array<platform::Atom, 3>& HotKeyAtoms() { return hotKeyAtoms; }
 
 void ToggleDockFromHotKey() {
     if (MenuShown && SubMenuForm) SubMenuForm->EscCancel(false);
-    // FIXME: without the fade, the ring hides (MinWindows(2)) when ActiveMode is set, else rises
-    // (AltSpace), once the ring's input is merged.
+    if (!MainForm) return;
+    const bool fade = AnimateFade;
+    AnimateFade = false;
+    if (ActiveMode) {
+        MainForm->MinWindows(kDockHidden);
+    } else {
+        // FIXME: the ring rises into active mode (AltSpace) here once the ring's input is merged.
+    }
+    AnimateFade = fade;
 }
 
 void TrayWindowProc(const WindowMessage& message, const std::function<void()>& callPrevious) {

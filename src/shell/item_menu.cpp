@@ -1,9 +1,11 @@
 #include "shell/item_menu.h"
 
 #include "base/globals.h"
+#include "dock/frm_main.h"
 #include "dock/geometry.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "platform/ui.h"
+#include "shell/item_moves.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -60,9 +62,10 @@ bool DeleteCurrentItem() {
                                               platform::kMbYesNo | platform::kMbIconQuestion | platform::kMbDefButton2);
         if (answer != platform::kIdYes) return false;
     }
-    // FIXME: RemoveItem(CurItem, false) removes the item here once moving and removing items is merged.
+    // A group asks its own question; declined, nothing changes and the same file is written.
+    RemoveItem(CurItem, false);
     IniIconParam();
-    // FIXME: the ring repaints its resting picture (DockNormal(False)) once the ring window is merged.
+    if (MainForm) MainForm->DockNormal(false);
     SaveItems();
     return true;
 }
@@ -116,7 +119,7 @@ bool SetPopup_Click(int index) {
         case kMoveDownEntry:
         case kMoveTopEntry:
         case kMoveBottomEntry:
-            // FIXME: ChangePosition(index) moves the entry once moving and removing items is merged.
+            ChangePosition(index);
             break;
         case kPropertiesEntry:
             CloseMenuAndSendDockBack();

@@ -192,6 +192,8 @@ int Main() {
     mainForm.reset();
     trayForm.reset();
     RequestProgramExit = nullptr;
+    // The run is over: the exit's once-only mark goes with it.
+    exitDone = false;
     return shown ? 0 : 1;
 }
 

@@ -127,11 +127,38 @@ TEST_F(ItemMenuTest, DeletingAShortcutAnsweredNoChangesAndSavesNothing) {
     EXPECT_EQ(platform::FileAttributes(MenuFile), platform::kInvalidFileAttributes);
 }
 
-TEST_F(ItemMenuTest, DeletingAGroupAsksNoShortcutQuestionAndSavesTheItemFile) {
-    CurItem = CurGroup = 5;
+TEST_F(ItemMenuTest, DeletingAnsweredYesBlanksTheSlotAndAGroupIsAskedOnlyItsOwnQuestion) {
+    CurItem = CurGroup = 11;
+    sim::QueueMessageBoxAnswer(platform::kIdYes);
     EXPECT_TRUE(SetPopup_Click(kDeleteEntry));
-    EXPECT_TRUE(sim::MessageBoxes().empty() ||
-                sim::MessageBoxes().front().text != "Are you sure to delete the selected shortcut?");
+    EXPECT_EQ(Items[11].Kind, kKindBlankSlot);
+    EXPECT_EQ(Items[11].Title.Get(), "Blank Shortcut");
+    EXPECT_NE(platform::FileAttributes(MenuFile), platform::kInvalidFileAttributes);
+
+    CurItem = CurGroup = 5;
+    const std::size_t asked = sim::MessageBoxes().size();
+    sim::QueueMessageBoxAnswer(platform::kIdNo);
+    SetPopup_Click(kDeleteEntry);
+    ASSERT_EQ(sim::MessageBoxes().size(), asked + 1);
+    EXPECT_EQ(sim::MessageBoxes().back().text, "Are you sure to delete the selected group?");
+    EXPECT_EQ(Items[5].Kind, kKindGroup);
+    EXPECT_EQ(GroupLists[5].Count, 3);
+
+    sim::QueueMessageBoxAnswer(platform::kIdYes);
+    SetPopup_Click(kDeleteEntry);
+    EXPECT_EQ(sim::MessageBoxes().size(), asked + 2);
+    EXPECT_EQ(Items[5].Kind, kKindBlankSlot);
+    EXPECT_EQ(GroupLists[5].Count, 0);
+}
+
+TEST_F(ItemMenuTest, MoveUpFromTheMenuSwapsTheSlotWithTheOneBefore) {
+    Items[10].Title.Set("ten");
+    Items[11].Title.Set("eleven");
+    CurItem = CurGroup = 11;
+    sim::QueuePopupMenuAnswer(kMoveUpEntry + 1);
+    ShowItemMenu(0x1234);
+    EXPECT_EQ(Items[10].Title.Get(), "eleven");
+    EXPECT_EQ(Items[11].Title.Get(), "ten");
     EXPECT_NE(platform::FileAttributes(MenuFile), platform::kInvalidFileAttributes);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sim/sim.h"
 #include "platform/window.h"
 #include "sim_fixture.h"
+#include "startup/startup.h"
 
 using namespace vyr;
 
@@ -115,8 +116,11 @@ class LoopProbe : public platform::WindowEvents {
 public:
     void Timer(int) override {
         if (++ticks == 1) {
-            sim::QueuePopupMenuAnswer(kExitEntry + 1);
-            sim::ClickTrayIcon(platform::kWmRButtonUp);
+            // Chosen twice before the loop gets to end: still one request.
+            for (int click = 0; click < 2; ++click) {
+                sim::QueuePopupMenuAnswer(kExitEntry + 1);
+                sim::ClickTrayIcon(platform::kWmRButtonUp);
+            }
         }
     }
     int ticks = 0;
@@ -132,8 +136,13 @@ TEST_F(TrayTest, ExitFromTheMenuEndsTheMessageLoopAfterTheClickAndLeavesTheRestT
     // Without the request the timer would go on for the loop's whole day of virtual time.
     platform::RunMessageLoop();
     EXPECT_EQ(probe.ticks, 1);
-    // Nothing of the exit ran inside the click: the icon is still there for the orderly exit.
+    // Nothing of the exit ran inside the click: the icon is still there, nothing is saved yet.
     EXPECT_EQ(sim::TrayIcons().size(), 1u);
+    EXPECT_FALSE(sim::Exists(CfgFile));
+    platform::KillWindowTimer(*window, 1);
+    ExitProgram();
+    EXPECT_TRUE(sim::Exists(CfgFile));
+    EXPECT_TRUE(sim::Exists(MenuFile));
 }
 
 TEST_F(TrayTest, TheTipIsCutToTheFieldWithItsNulNeverInsideATwoByteCharacter) {
