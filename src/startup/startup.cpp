@@ -204,6 +204,8 @@ void RequestExit() {
 }
 
 void ExitProgram() {
+    // The request that led here is spent, whether or not the exit already ran.
+    exitRequested = false;
     if (exitDone) return;
     exitDone = true;
     ReportSettingsSave(SaveSettings());
@@ -216,7 +218,6 @@ void ExitProgram() {
     // start routine loads them.
     if (mainForm) mainForm->Unload();
     if (trayForm) trayForm->Unload();
-    exitRequested = false;
     platform::QuitMessageLoop();
 }
 

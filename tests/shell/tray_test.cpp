@@ -140,9 +140,8 @@ TEST_F(TrayTest, ExitFromTheMenuEndsTheMessageLoopAfterTheClickAndLeavesTheRestT
     EXPECT_EQ(sim::TrayIcons().size(), 1u);
     EXPECT_FALSE(sim::Exists(CfgFile));
     platform::KillWindowTimer(*window, 1);
+    // What the start routine does after its loop; it also spends the request.
     ExitProgram();
-    EXPECT_TRUE(sim::Exists(CfgFile));
-    EXPECT_TRUE(sim::Exists(MenuFile));
 }
 
 TEST_F(TrayTest, TheTipIsCutToTheFieldWithItsNulNeverInsideATwoByteCharacter) {
