@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/globals.h"
+#include "base/item_menu_opener.h"
 #include "base/text.h"
 #include "dialogs/store_messages.h"
 #include "dock/geometry.h"
@@ -399,7 +400,7 @@ void FrmSubMenu::ReleaseRow(int button, int row) {
     CurPosition = position;
     CurItem = item;
     CurGroup = GroupSlot;
-    // FIXME: ShowItemMenu for this window once the item context menu exists.
+    if (OpenItemMenu) OpenItemMenu(platform::HandleOf(*window_));
 }
 
 void FrmSubMenu::CaptureLost() {

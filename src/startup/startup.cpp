@@ -12,6 +12,7 @@
 #include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
 #include "dock/frm_main.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "dock/dock_drop.h"
 #include "items/classify.h"
 #include "items/image_cache.h"
@@ -23,6 +24,7 @@
 #include "platform/window.h"
 #include "shell/launch.h"
 #include "shell/shell_hooks.h"
+#include "shell/frm_tray.h"
 #include "shell/system_actions.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -54,6 +56,7 @@ bool exitDone = false;
 // The form objects outlive their unloading, which may run inside one of their own events; they go
 // when the program has left its message loop.
 std::unique_ptr<FrmMain> mainForm;
+std::unique_ptr<FrmSubMenu> subMenuForm;
 
 // A close request lets the message loop end, after which the orderly exit runs. When the session
 // ends the process may be ended as soon as the event returns, so the exit runs at once.
@@ -79,6 +82,9 @@ void InstallDropCalls() {
     DropCalls.SaveItems = [] { ReportItemsSave(SaveItems()); };
     DropCalls.AddPathToSlot = AddPathToSlot;
 }
+
+// The tray form's object outlives its unloading; it goes when the start routine ends.
+std::unique_ptr<FrmTray> trayForm;
 
 void ReadGuiFontName() {
     RegResult face = RegReadValue("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\GRE_Initialize",
@@ -197,13 +203,16 @@ int Main() {
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     SetZevarevIcons(ZevarevIconsHidden);
-    // FIXME: the tray form loads before the ring, the group menu after it.
+    trayForm = std::make_unique<FrmTray>();
+    trayForm->Load();
     // The ring's surface exists before any picture is cached, so that every cached bitmap is made
     // for it.
     InstallDropCalls();
     mainForm = std::make_unique<FrmMain>();
     RequestProgramExit = OnExitRequest;
     bool shown = mainForm->Load();
+    subMenuForm = std::make_unique<FrmSubMenu>();
+    if (shown) shown = subMenuForm->Load();
     if (shown) {
         LoadRingImages();
         // FIXME: the minimised ring is placed here.
@@ -218,12 +227,18 @@ int Main() {
         platform::RunMessageLoop();
     }
     ExitProgram();
+    subMenuForm.reset();
     mainForm.reset();
+    trayForm.reset();
     RequestProgramExit = nullptr;
+    // The run is over: the exit's once-only mark goes with it.
+    exitDone = false;
     return shown ? 0 : 1;
 }
 
 void ExitProgram() {
+    // The request that led here is spent, whether or not the exit already ran.
+    ExitRequestServed();
     if (exitDone) return;
     exitDone = true;
     ReportSettingsSave(SaveSettings());
@@ -233,10 +248,11 @@ void ExitProgram() {
     FreeAllImages();
     FreeDrawingObjects();
     StartedForm().Unload();
-    // FIXME: the other forms unload in their order around the ring.
+    // FIXME: the settings and properties dialogs unload here once they exist.
+    if (subMenuForm) subMenuForm->Unload();
     if (mainForm) mainForm->Unload();
+    if (trayForm) trayForm->Unload();
     platform::QuitMessageLoop();
-    ExitRequestServed();
 }
 
 }  // namespace vyr

@@ -197,6 +197,8 @@ TEST_F(ImageCacheTest, TheRingsPicturesLoadFirstAndTheGroupMembersAfter) {
     MakeItem(65, vyr::kKindCommand);
     MakeItem(129, vyr::kKindGroupMember);
     MakeItem(1024, vyr::kKindGroupMember);
+    // The default groups' members may have been drawn already; this test starts from nothing.
+    vyr::FreeAllImages();
     vyr::LoadRingImages();
     EXPECT_EQ(Side(IconCache[4], 1), 48);
     EXPECT_EQ(Side(IconCache[65], 4), 32);

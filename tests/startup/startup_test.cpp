@@ -68,6 +68,14 @@ TEST_F(StartupTest, MainPreparesFoldersAndEndsCleanly) {
     EXPECT_GE(sim::WorkingSetTrims(), 1);
     EXPECT_FALSE(sim::GdiplusRunning()) << "shut down on exit";
     EXPECT_TRUE(sim::MessageBoxes().empty());
+    // The tray form came and went: its icon was added, and the exit gave back icon, keys and atoms.
+    ASSERT_FALSE(sim::NotifyIconCalls().empty());
+    EXPECT_EQ(sim::NotifyIconCalls().front().message, platform::kNimAdd);
+    EXPECT_EQ(sim::NotifyIconCalls().back().message, platform::kNimDelete);
+    EXPECT_TRUE(sim::TrayIcons().empty());
+    EXPECT_TRUE(sim::HotKeys().empty());
+    EXPECT_EQ(sim::AtomCount(), 0);
+    EXPECT_TRUE(sim::TrayWindows().empty());
 }
 
 TEST_F(StartupTest, MainTakesTheShutdownPrivilegeAndLeavesTheDesktopAsItFoundIt) {

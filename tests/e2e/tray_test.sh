@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The notification icon: it shows in the system tray, a right click on it opens its menu, and
+# "Exit" from that menu ends the program with status 0, both files saved.
+source "$(dirname "$0")/lib.sh"
+
+"$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1  # the prefix exists before we look into it
+data="$(appdata_dir)/Quenmar/VYR Zevarev"
+rm -rf "$data"
+trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+
+start_program_bg
+wait_for_ring 120
+
+# Without a window manager the shell's tray is a window of its own; icons are squares of its
+# height from its left edge, ours the only one.
+tray=""
+for _ in $(seq 100); do
+  tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n1) && [ -n "$tray" ] && break
+  sleep 0.1
+done
+[ -n "$tray" ] || fail "no system tray window with the program's icon"
+eval "$(xdotool getwindowgeometry --shell "$tray")"
+px=$((X + HEIGHT / 2)) py=$((Y + HEIGHT / 2))
+xdotool mousemove --sync "$px" "$py"
+xdotool click 3
+# The menu opens with its top-left corner at the pointer; "&Exit" is its last entry.
+menu=""
+for _ in $(seq 50); do
+  for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$X" -eq "$px" ] && [ "$Y" -eq "$py" ] && [ "$WINDOW" != "$tray" ] && menu=$window && break 2
+  done
+  sleep 0.1
+done
+[ -n "$menu" ] || fail "no menu at the icon after a right click"
+xdotool mousemove --sync $((X + 30)) $((Y + HEIGHT - 10))
+xdotool click 1
+
+status=0
+for _ in $(seq 300); do
+  kill -0 "$PROGRAM_PID" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end after Exit in the tray menu"
+wait "$PROGRAM_PID" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+[ -s "$data/VYRCfg.cfg" ] || fail "no settings file after Exit"
+[ -s "$data/VYRMenu.cfg" ] || fail "no item file after Exit"
+echo "tray: ok"
