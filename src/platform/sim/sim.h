@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "platform/sim/sim_shell.h"
 
 namespace sim {
 

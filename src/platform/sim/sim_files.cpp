@@ -90,7 +90,7 @@ bool Matches(const std::string& name, const std::string& pattern) {
 namespace platform {
 
 std::uint32_t FileAttributes(const std::string& path) {
-    FileNode* node = IsValidPath(path) ? Find(path) : nullptr;
+    FileNode* node = IsValidPath(path) && DriveReadable(path) ? Find(path) : nullptr;
     return node ? node->attributes : kInvalidFileAttributes;
 }
 
@@ -132,7 +132,7 @@ std::vector<FolderEntry> ListFolder(const std::string& pattern) {
     std::vector<FolderEntry> entries;
     std::string folder = ParentPath(pattern);
     auto slash = pattern.find_last_of("\\/");
-    if (folder.empty() || slash == std::string::npos) return entries;
+    if (folder.empty() || slash == std::string::npos || !DriveReadable(folder)) return entries;
     std::string namePattern = UpperAscii(pattern.substr(slash + 1));
     std::string folderKey = PathKey(folder);
     for (const auto& [key, node] : M().files) {

@@ -9,6 +9,7 @@
 
 #include "platform/registry.h"
 #include "platform/sim/desktop_state.h"
+#include "platform/sim/shell_state.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 
@@ -87,6 +88,7 @@ struct Machine {
     std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"
 
     Desktop desktop;
+    ShellMachine shell;
 };
 
 Machine& M();
