@@ -8,9 +8,11 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
+#include "platform/power.h"
 #include "platform/system.h"
-#include "platform/ui.h"
 #include "platform/window.h"
+#include "platform/ui.h"
+#include "shell/system_actions.h"
 #include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -41,6 +43,7 @@ void OnExitRequest(bool sessionEnding) {
     else
         platform::QuitMessageLoop();
 }
+bool exitRequested = false;
 
 void FillConstants() {
     PngSignature = {137, 80, 78, 71, 13, 10, 26, 10};
@@ -222,7 +225,7 @@ int Main() {
     WriteAppInfo();
     ResetForFirstRun();
     ReadGuiFontName();
-    // FIXME: the shutdown privilege is enabled here once the system actions exist.
+    EnablePrivilege(platform::kSeShutdownPrivilege, true);
     platform::SetShutdownParameters(0, kShutdownNoRetry);
     if (!platform::GdiplusStart()) {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
@@ -232,7 +235,7 @@ int Main() {
     exitDone = false;
     DimensionItemStore();
     InitData(true, true, true);
-    // FIXME: the desktop icons follow ZevarevIconsHidden here.
+    SetZevarevIcons(ZevarevIconsHidden);
     // FIXME: the tray form loads before the ring, the group menu after it.
     // The ring's surface exists before any picture is cached, so that every cached bitmap is made
     // for it.
@@ -257,12 +260,18 @@ int Main() {
     return 0;
 }
 
+void RequestExit() {
+    if (exitRequested) return;
+    exitRequested = true;
+    platform::QuitMessageLoop();
+}
+
 void ExitProgram() {
     if (exitDone) return;
     exitDone = true;
     SaveSettings();
     SaveItems();
-    // FIXME: the desktop icons and the taskbar are shown again here.
+    SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops.
     FreeAllImages();
     FreeDrawingObjects();
@@ -271,6 +280,7 @@ void ExitProgram() {
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
     platform::QuitMessageLoop();
+    exitRequested = false;
 }
 
 }  // namespace vyr

@@ -10,6 +10,9 @@ int Main();
 void InitData(bool firstTime, bool loadCfg, bool loadMenu);
 // Rebuilds the model after a reset or restore.
 void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons);
+// Asks the message loop to end: the orderly exit then runs once, after the loop, outside every
+// event handler. A second request before that does nothing.
+void RequestExit();
 void ExitProgram();
 // Fills OsDescription and OsMajorVersion; false (after the refusal message) on the 95 family.
 bool DetectOs();

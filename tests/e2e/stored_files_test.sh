@@ -46,7 +46,7 @@ start_program
 [ "$(dd if="$menu" bs=1 skip=14920 count=6 status=none)" = "Editor" ] || fail "the second start did not keep item 4"
 cmp -s "$menu" "$menu.bak" || fail "the item file and its copy differ after the second start"
 run_entry=$(reg_value "$run_key" "VYR Zevarev")
-[ "${run_entry,,}" = "${program,,}" ] || fail "the log-on entry is '$run_entry'"
+[ "${run_entry,,}" = "\"${program,,}\"" ] || fail "the log-on entry is '$run_entry'"
 
 reg add "$key" /v FirstRun /t REG_SZ /d 0 /f >/dev/null
 printf 'x' >"$data/VyrIcons/old.png"

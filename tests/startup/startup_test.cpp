@@ -7,6 +7,7 @@
 #include "platform/sim/sim.h"
 #include "platform/ui.h"
 #include "sim_fixture.h"
+#include "store/settings_file.h"
 #include "store/registry_access.h"
 
 using namespace vyr;
@@ -134,6 +135,26 @@ TEST_F(StartupTest, MainPreparesFoldersAndEndsCleanly) {
     EXPECT_GE(sim::WorkingSetTrims(), 1);
     EXPECT_FALSE(sim::GdiplusRunning()) << "shut down on exit";
     EXPECT_TRUE(sim::MessageBoxes().empty());
+}
+
+TEST_F(StartupTest, MainTakesTheShutdownPrivilegeAndLeavesTheDesktopAsItFoundIt) {
+    SetUpFolders();
+    ZevarevIconsHidden = true;
+    ASSERT_TRUE(SaveSettings());
+    sim::StandardShellWindows shell = sim::AddStandardShellWindows();
+    Main();
+    const std::vector<sim::CallRecord> expected = {
+        {"AdjustPrivilege", {"19", "1", "thread"}},
+        {"AdjustPrivilege", {"19", "1", "process"}},
+        {"ShowWindow", {"SysListView32", "0"}},  // the saved state at start
+        {"ShowWindow", {"SysListView32", "9"}},  // everything shown again at exit
+        {"ShowWindow", {"Shell_TrayWnd", "9"}},
+    };
+    EXPECT_EQ(sim::SystemCalls(), expected);
+    EXPECT_TRUE(sim::ShellWindowVisible(shell.listView));
+    EXPECT_TRUE(sim::ShellWindowVisible(shell.taskbar));
+    ASSERT_TRUE(LoadSettings());
+    EXPECT_TRUE(ZevarevIconsHidden) << "saved before the icons came back";
 }
 
 TEST_F(StartupTest, MainReadsTheSystemFont) {

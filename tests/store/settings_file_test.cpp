@@ -203,7 +203,7 @@ TEST_F(SettingsFileTest, RunAtLogOnRenewsTheRunEntry) {
     Set(file, kRunAtLogOn, -1);
     LoadFrom(file);
     EXPECT_TRUE(LoadAtStartup);
-    EXPECT_EQ(ResultText(RegReadValue(runKey, "VYR Zevarev")), "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe");
+    EXPECT_EQ(ResultText(RegReadValue(runKey, "VYR Zevarev")), "\"C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe\"");
 }
 
 TEST_F(SettingsFileTest, MissingFilesLeaveTheDefaults) {
