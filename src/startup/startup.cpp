@@ -5,6 +5,7 @@
 
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
+#include "dock/minimise.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
@@ -246,9 +247,10 @@ int Main() {
         mainForm.reset();
         return 1;
     }
+    ConnectDockHooks(*mainForm);
     LoadAllImages();
     platform::TrimWorkingSet();
-    // FIXME: the minimised ring is placed here.
+    PlaceMinimized();
     platform::PumpPendingEvents();
     mainForm->Show();
     mainForm->DockFocus(true);
@@ -276,6 +278,7 @@ void ExitProgram() {
     FreeAllImages();
     FreeDrawingObjects();
     // FIXME: the other forms unload in their order around the ring.
+    DisconnectDockHooks();
     if (mainForm) mainForm->Unload();
     if (gdiplusStarted) platform::GdiplusStop();
     gdiplusStarted = false;
