@@ -92,8 +92,8 @@ if [ -d "$HERE/../src" ]; then
   while IFS= read -r name; do
     [ -f "$HERE/SysIcons/$name" ] || bad "the code refers to SysIcons\\$name, which does not exist"
   done < <(grep -rhoE '"[A-Za-z0-9 &()_-]+\.png"' "$HERE/../src" | tr -d '"' | sort -u)
-  skins=$(grep -hA4 'SkinNames = {' "$HERE/../src/startup/startup.cpp" | grep -oE '"[A-Z]+"' | tr -d '"')
-  [ -n "$skins" ] || bad "cannot find the skin names in src/startup/startup.cpp"
+  skins=$(grep -hA4 'SkinNames = {' "$HERE/../src/app/reload.cpp" | grep -oE '"[A-Z]+"' | tr -d '"')
+  [ -n "$skins" ] || bad "cannot find the skin names in src/app/reload.cpp"
   for name in $skins; do
     [ -n "${SKINS[$name]:-}" ] || bad "the code loads the skin $name, which does not exist"
   done

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/reload.h"
+#include "base/globals.h"
 #include "items/image_cache.h"
 #include "platform/sim/sim.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -25,7 +26,7 @@ void FreshMachine() {
     sim::Reset();
     vyr::SetUpFolders();
     vyr::DimensionItemStore();
-    vyr::InitData(true, false, false);
+    vyr::InitData({.firstTime = true});
     for (const std::string& name : vyr::SkinNames)
         if (!name.empty()) sim::SetProgramResource("CUSTOM", name, Asset("skins/" + name + ".png"));
 }

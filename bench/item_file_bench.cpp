@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "app/reload.h"
+#include "base/globals.h"
 #include "platform/files.h"
 #include "platform/sim/sim.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -18,7 +19,7 @@ void FillEveryItem(bool accented) {
     sim::Reset();
     vyr::SetUpFolders();
     vyr::DimensionItemStore();
-    vyr::InitData(true, false, false);
+    vyr::InitData({.firstTime = true});
     const std::string word = accented ? "Caf\xC3\xA9 " : "Cafe ";
     for (int item = 0; item <= vyr::kLastItem; ++item) {
         vyr::ItemData& data = vyr::Items[item];

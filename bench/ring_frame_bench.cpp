@@ -12,8 +12,9 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/sim/sim.h"
+#include "app/reload.h"
 #include "startup/startup.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -27,7 +28,7 @@ std::unique_ptr<vyr::FrmMain> ShownRing() {
     sim::Reset();
     vyr::SetUpFolders();
     vyr::DimensionItemStore();
-    vyr::InitData(true, false, false);
+    vyr::InitData({.firstTime = true});
     for (const std::string& name : vyr::SkinNames)
         if (!name.empty()) sim::SetProgramResource("CUSTOM", name, Asset("skins/" + name + ".png"));
     const char* const kPictures[] = {"Application", "Folder", "File", "Group", "Internet", "MusicFolder", "Printer"};

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     if (auto entries = vyr::ReadIconGroup(bytes)) {
-        if (6 + entries->size() * 14 > size) __builtin_trap();
+        if (vyr::kIconHeaderSize + entries->size() * vyr::kIconGroupEntrySize > size) __builtin_trap();
         if (auto chosen = vyr::ChooseIconGroupEntry(*entries)) {
             const vyr::IconEntry& entry = (*entries)[*chosen];
             if (entry.bitsPerPixel < 1 || entry.bitsPerPixel > 32) __builtin_trap();

@@ -4,9 +4,10 @@
 
 #include <memory>
 
+#include "app/reload.h"
+#include "base/globals.h"
 #include "platform/sim/sim.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 class SimTest : public ::testing::Test {
@@ -16,7 +17,7 @@ protected:
         vyr::ReleaseItemImages = nullptr;
         vyr::SetUpFolders();
         vyr::DimensionItemStore();
-        vyr::InitData(true, false, false);
+        vyr::InitData({.firstTime = true});
     }
 };
 

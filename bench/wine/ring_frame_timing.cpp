@@ -12,8 +12,9 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/system.h"
+#include "app/reload.h"
 #include "startup/startup.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     if (!platform::GdiplusStart()) return std::puts("FAIL: no imaging library"), 1;
     SetUpFolders();
     DimensionItemStore();
-    InitData(true, false, false);
+    InitData({.firstTime = true});
     const char* const kPictures[] = {"Application", "Folder", "File", "Group", "Internet", "MusicFolder", "Printer"};
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         Items[slot].Kind = kKindShortcut;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/globals.h"
+#include "base/rounding.h"
 #include "dock/frm_main.h"
 #include "items/image_cache.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
 
 namespace vyr {
 

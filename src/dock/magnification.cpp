@@ -6,10 +6,10 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/recycle_bin.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
-#include "store/text.h"
+#include "base/rounding.h"
+#include "base/text.h"
 
 namespace vyr {
 
@@ -133,7 +133,8 @@ void FrmMain::EffectAction(int slot) {
         ClearCentreSquare();
         DrawCentre(next, FadeAttributes[9 - k].get());
         DrawCentre(CentreIcon, FadeAttributes[k].get());
-        UpdateGDIPlus();
+        // Frames the system refuses are not waited for.
+        if (!UpdateGDIPlus()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     ClearCentreSquare();
@@ -153,7 +154,7 @@ void FrmMain::DockDelEffect(int x, int y) {
             platform::DrawImageRect(*DockGraphics, *strip->Master, {float(x - 64), float(y - 64), side, side},
                                     {side * frame, 0, side, side}, nullptr);
         }
-        UpdateGDIPlus();
+        if (!UpdateGDIPlus()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     platform::PumpPendingEvents();

@@ -4,7 +4,7 @@
 #include "dock/frm_main.h"
 #include "items/image_cache.h"
 #include "platform/ui.h"
-#include "store/globals.h"
+#include "base/globals.h"
 
 namespace vyr {
 

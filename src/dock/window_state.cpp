@@ -2,8 +2,7 @@
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
 #include "platform/window.h"
-#include "store/globals.h"
-#include "store/rounding.h"
+#include "base/globals.h"
 
 namespace vyr {
 

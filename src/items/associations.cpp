@@ -1,8 +1,8 @@
 #include "items/associations.h"
 
-#include "store/paths.h"
-#include "store/registry_access.h"
-#include "store/text.h"
+#include "base/paths.h"
+#include "base/registry_access.h"
+#include "base/text.h"
 
 namespace vyr {
 namespace {
@@ -22,9 +22,7 @@ std::string LookUpIn(const std::string& classes, const std::string& extension, s
     if (!iconText.empty()) {
         // "file,index"; a text without an index names the file itself, at index 0.
         std::size_t comma = iconText.find(',');
-        std::string file = TrimNull(iconText.substr(0, comma));
-        PathExists(file, true);
-        iconFile = file;
+        iconFile = ExpandedPath(iconText.substr(0, comma));
         iconIndex = comma == std::string::npos ? 0 : LeadingNumber(std::string_view(iconText).substr(comma + 1));
         return iconText;
     }
@@ -43,8 +41,7 @@ std::string ProgramOfCommand(const std::string& command) {
     std::size_t exe = upper.find(".EXE");
     std::string program = exe == std::string::npos ? upper : TrimNull(command.substr(0, exe + 4));
     if (!program.empty() && program.front() == '"') program.erase(0, 1);
-    PathExists(program, true);
-    return program;
+    return ExpandedPath(program);
 }
 
 void LookUpAssociatedIcon(const std::string& extension, std::string& iconFile, std::int32_t& iconIndex) {

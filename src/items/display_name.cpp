@@ -1,6 +1,6 @@
 #include "items/display_name.h"
 
-#include "store/text.h"
+#include "base/text.h"
 
 namespace vyr {
 

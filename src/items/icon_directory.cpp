@@ -4,11 +4,6 @@ namespace vyr {
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 6;
-constexpr std::size_t kFileEntrySize = 16;
-constexpr std::size_t kGroupEntrySize = 14;
-constexpr std::size_t kMinGroupSize = 20;
-
 std::uint8_t Byte(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
 std::uint16_t Word(std::string_view bytes, std::size_t at) {
     return static_cast<std::uint16_t>(Byte(bytes, at) | Byte(bytes, at + 1) << 8);
@@ -23,16 +18,16 @@ std::uint32_t Dword(std::string_view bytes, std::size_t at) {
 std::vector<IconEntry> ReadEntries(std::string_view bytes, std::size_t count, std::size_t entrySize) {
     std::vector<IconEntry> entries(count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::size_t at = kHeaderSize + i * entrySize;
+        std::size_t at = kIconHeaderSize + i * entrySize;
         IconEntry& entry = entries[i];
-        entry.width = Byte(bytes, at);
-        entry.height = Byte(bytes, at + 1);
-        entry.bitsPerPixel = Word(bytes, at + 6);
-        entry.imageSize = Dword(bytes, at + 8);
-        if (entrySize == kFileEntrySize)
-            entry.imageOffset = Dword(bytes, at + 12);
+        entry.width = Byte(bytes, at + kIconEntryWidthAt);
+        entry.height = Byte(bytes, at + kIconEntryHeightAt);
+        entry.bitsPerPixel = Word(bytes, at + kIconEntryBitsAt);
+        entry.imageSize = Dword(bytes, at + kIconEntryImageSizeAt);
+        if (entrySize == kIconFileEntrySize)
+            entry.imageOffset = Dword(bytes, at + kIconFileEntryOffsetAt);
         else
-            entry.resourceNumber = Word(bytes, at + 12);
+            entry.resourceNumber = Word(bytes, at + kIconGroupEntryResourceAt);
     }
     return entries;
 }
@@ -46,10 +41,10 @@ bool StartsWithPngSignature(std::string_view bytes) {
 }
 
 std::optional<std::vector<IconEntry>> ReadIconFileDirectory(std::string_view file) {
-    if (file.size() < kHeaderSize || Word(file, 0) != 0 || Word(file, 2) != 1) return std::nullopt;
-    std::size_t count = Word(file, 4);
-    if (count == 0 || kHeaderSize + count * kFileEntrySize > file.size()) return std::nullopt;
-    return ReadEntries(file, count, kFileEntrySize);
+    if (file.size() < kIconHeaderSize || Word(file, 0) != 0 || Word(file, 2) != 1) return std::nullopt;
+    std::size_t count = Word(file, kIconCountAt);
+    if (count == 0 || kIconHeaderSize + count * kIconFileEntrySize > file.size()) return std::nullopt;
+    return ReadEntries(file, count, kIconFileEntrySize);
 }
 
 std::optional<std::string_view> IconFileImage(std::string_view file, const IconEntry& entry) {
@@ -77,8 +72,8 @@ std::optional<std::size_t> ChooseIconFileEntry(std::string_view file, const std:
 }
 
 std::optional<std::vector<IconEntry>> ReadIconGroup(std::string_view group) {
-    if (group.size() < kMinGroupSize) return std::nullopt;
-    return ReadEntries(group, (group.size() - kHeaderSize) / kGroupEntrySize, kGroupEntrySize);
+    if (group.size() < kMinIconGroupSize) return std::nullopt;
+    return ReadEntries(group, (group.size() - kIconHeaderSize) / kIconGroupEntrySize, kIconGroupEntrySize);
 }
 
 std::optional<std::size_t> ChooseIconGroupEntry(const std::vector<IconEntry>& entries) {

@@ -2,6 +2,7 @@
 // them. Pure functions on bytes from files a user may drop: every count, size and offset is
 // checked against the data, and damaged input yields nothing.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,24 @@ struct IconEntry {
     std::uint32_t imageOffset = 0;  // icon files: where the image starts in the file
     std::uint16_t resourceNumber = 0;  // icon groups: the icon resource holding the image
 };
+
+// The directory layouts: a header (reserved 0, type 1, count) and one entry per image. The
+// entries of icon files and icon groups agree up to the image size.
+constexpr std::size_t kIconHeaderSize = 6;
+constexpr std::size_t kIconCountAt = 4;
+constexpr std::size_t kIconEntryWidthAt = 0;
+constexpr std::size_t kIconEntryHeightAt = 1;
+constexpr std::size_t kIconEntryBitsAt = 6;
+constexpr std::size_t kIconEntryImageSizeAt = 8;
+constexpr std::size_t kIconFileEntryOffsetAt = 12;      // icon files: a 4-byte file offset
+constexpr std::size_t kIconGroupEntryResourceAt = 12;   // icon groups: a 2-byte resource number
+constexpr std::size_t kIconFileEntrySize = kIconFileEntryOffsetAt + 4;
+constexpr std::size_t kIconGroupEntrySize = kIconGroupEntryResourceAt + 2;
+// A group shorter than a header and one entry is refused.
+constexpr std::size_t kMinIconGroupSize = kIconHeaderSize + kIconGroupEntrySize;
+static_assert(kIconCountAt + 2 == kIconHeaderSize);
+static_assert(kIconEntryImageSizeAt + 4 == kIconFileEntryOffsetAt);
+static_assert(kIconFileEntrySize == 16 && kIconGroupEntrySize == 14 && kMinIconGroupSize == 20);
 
 // 0 stands for 256 pixels.
 int IconSide(std::uint8_t sizeByte);

@@ -3,13 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "dock/geometry.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
 #include "platform/icons.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -192,14 +192,25 @@ void MakeFramedBitmap(int width, int height, const platform::ImageObject& source
 }
 
 void LoadAllImages() {
+    LoadRingImages();
+    LoadMemberImages();
+}
+
+void LoadRingImages() {
     EnsureTables();
     LoadSkins();
     CreateDrawingObjects();
     if (Items.empty()) return;
     LoadCentreImage();
     for (int item = 39; item <= 42; ++item) BuildIconCache(item);
-    for (int item = 1; item < static_cast<int>(Items.size()) && item < kIconCacheCount; ++item)
+    for (int item = 1; item < kFirstPoolItem && item < static_cast<int>(Items.size()); ++item)
         if (item < 39 || item > 42) BuildIconCache(item);
+}
+
+void LoadMemberImages() {
+    EnsureTables();
+    for (int item = kFirstPoolItem; item < static_cast<int>(Items.size()) && item < kIconCacheCount; ++item)
+        BuildIconCache(item);
 }
 
 void BuildIconCache(int item) {

@@ -32,6 +32,11 @@ inline platform::Brush ClearBrush;  // transparent white
 inline platform::GraphicsObject* DockGraphics = nullptr;
 
 void LoadAllImages();
+// The two halves of LoadAllImages, in its order: what the ring shows (the skins, the drawing
+// objects, items 0..128), then the group members' pictures, which only a group menu shows, so
+// that a start can present the ring before decoding them.
+void LoadRingImages();
+void LoadMemberImages();
 void BuildIconCache(int item);
 void RebuildSizeClass(int sizeClass);
 // Stores into column `column`, class `sizeClass`: with keepAsImage an ARGB copy at the source's own

@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "items/associations.h"
 #include "items/display_name.h"
 #include "items/icon_directory.h"
 #include "items/shortcut_info.h"
 #include "platform/files.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -50,9 +50,9 @@ std::optional<platform::ResourceName> ChooseGroup(const platform::ModuleObject& 
 }
 
 bool ExtractInstallerIcon(const std::string& file, int item) {
-    std::string path = file;
-    if (!PathExists(path, false)) return false;
-    platform::Icon icon = platform::ShellFileIcon(path);
+    std::optional<std::string> path = ExistingPath(file);
+    if (!path) return false;
+    platform::Icon icon = platform::ShellFileIcon(*path);
     platform::Image bitmap = icon ? vyr::IconToBitmap(*icon) : nullptr;
     std::string destination = ItemIconFile(item);
     if (!bitmap || destination.empty()) return false;
@@ -71,17 +71,18 @@ std::string Extension(const std::string& path) {
 void RebuildShortcutIcon(int item, const std::string& link, const std::string& extension) {
     if (extension == ".URL") LoadShortcutInfo(link);
     std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
-    bool written = EndsWithNoCase(iconFile, ".ICO") ? ConvertIconFile(iconFile, ItemIconFile(item))
-                                                    : ExtractItemIcon(kExtractShortcut, {}, 0);
+    bool written = EndsWithNoCase(iconFile, ".ICO")
+                       ? ConvertIconFile(iconFile, ItemIconFile(item))
+                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = ShortcutInfo.IconFile.Get(),
+                                                                  .fallback = ShortcutInfo.Target.Get(),
+                                                                  .iconIndex = ShortcutInfo.IconIndex,
+                                                                  .item = item});
     if (!written) SetSysIcon(item, "Problem.png");
 }
 
 void RebuildProgramIcon(int item, const std::string& program, const std::string& extension) {
-    ShortcutInfo = BlankShortcutInfo;
-    ShortcutInfo.IconIndex = 0;
-    ShortcutInfo.IconFile.Set(program);
-    bool written = extension == ".MSI" ? ExtractItemIcon(kExtractInstaller, program, item)
-                                       : ExtractItemIcon(kExtractShortcut, program, 0);
+    bool written = extension == ".MSI" ? ExtractItemIcon(ExtractMode::kInstaller, {.file = program, .item = item})
+                                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = program, .item = item});
     if (!written) SetSysIcon(item, "Problem.png");
 }
 
@@ -89,11 +90,11 @@ void RebuildDocumentIcon(int item, const std::string& link, const std::string& e
     std::string iconFile;
     std::int32_t iconIndex = 0;
     LookUpAssociatedIcon(extension, iconFile, iconIndex);
-    bool associated = PathExists(iconFile, true);
-    if (associated && EndsWithNoCase(iconFile, ".ICO"))
-        return void(LoadAndSavePng(iconFile, ItemIconFile(item), false, 0, 0));
-    if (associated ? ExtractItemIcon(kExtractAssociated, iconFile, iconIndex)
-                   : ExtractItemIcon(kExtractInstaller, link, item))
+    iconFile = ExpandedPath(iconFile);
+    bool associated = PathIsPresent(iconFile);
+    if (associated && EndsWithNoCase(iconFile, ".ICO")) return void(LoadAndSavePng(iconFile, ItemIconFile(item)));
+    if (associated ? ExtractItemIcon(ExtractMode::kAssociated, {.file = iconFile, .iconIndex = iconIndex, .item = item})
+                   : ExtractItemIcon(ExtractMode::kInstaller, {.file = link, .item = item}))
         return;
     // Only a failed association renames the item; the shell's own icon failing leaves the title.
     if (associated) Items[item].Title.Set(DisplayNameFromPath(link, false));
@@ -117,17 +118,17 @@ platform::Image DrawScaled(const platform::ImageObject& source, int width, int h
 
 platform::Image IconToBitmap(const platform::IconObject& icon) { return platform::IconToBitmap(icon); }
 
-bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem) {
+bool ExtractItemIcon(ExtractMode mode, const IconRequest& request) {
     switch (mode) {
-        case kExtractShortcut: {
-            std::string iconFile = ShortcutInfo.IconFile.Get();
-            if (PathExists(iconFile, false) && ExtractIconFromFile(iconFile, ShortcutInfo.IconIndex, -1)) return true;
-            return ExtractIconFromFile(TrimNull(ShortcutInfo.Target.Get()), ShortcutInfo.IconIndex, -1);
+        case ExtractMode::kShortcut: {
+            std::optional<std::string> iconFile = ExistingPath(request.file);
+            if (iconFile && ExtractIconFromFile(*iconFile, request.iconIndex, request.item)) return true;
+            return ExtractIconFromFile(TrimNull(request.fallback), request.iconIndex, request.item);
         }
-        case kExtractAssociated: return ExtractIconFromFile(file, indexOrItem, -1);
-        case kExtractInstaller: return ExtractInstallerIcon(file, indexOrItem);
-        default: return true;
+        case ExtractMode::kAssociated: return ExtractIconFromFile(request.file, request.iconIndex, request.item);
+        case ExtractMode::kInstaller: return ExtractInstallerIcon(request.file, request.item);
     }
+    return false;
 }
 
 bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int item) {
@@ -143,7 +144,7 @@ bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int it
     const IconEntry& entry = (*entries)[*chosen];
     std::optional<std::string> image = platform::ReadResource(*module, {platform::kResourceIcon, {}}, {entry.resourceNumber, {}});
     if (!image) return false;
-    std::string destination = ItemIconFile(item == -1 ? LastClassifiedItem : item);
+    std::string destination = ItemIconFile(item);
     if (destination.empty()) return false;
     RemoveExisting(destination);
     return WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
@@ -152,7 +153,7 @@ bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int it
 bool ConvertIconFile(const std::string& iconFile, const std::string& destination) {
     std::optional<std::string> file = platform::ReadWholeFile(iconFile);
     if (!file) return false;
-    if (StartsWithPngSignature(*file)) return LoadAndSavePng(iconFile, destination, false, 0, 0);
+    if (StartsWithPngSignature(*file)) return LoadAndSavePng(iconFile, destination);
     std::optional<std::vector<IconEntry>> entries = ReadIconFileDirectory(*file);
     std::optional<std::size_t> chosen = entries ? ChooseIconFileEntry(*file, *entries) : std::nullopt;
     if (!chosen) return false;
@@ -162,9 +163,9 @@ bool ConvertIconFile(const std::string& iconFile, const std::string& destination
     return image && WriteIconImage(*image, IconSide(entry.width), IconSide(entry.height), destination);
 }
 
-bool LoadAndSavePng(const std::string& source, const std::string& destination, bool resize, int width, int height) {
+bool LoadAndSavePng(const std::string& source, const std::string& destination, const PngOptions& options) {
     platform::Image image = platform::LoadImageFile(source);
-    if (image && resize) image = DrawScaled(*image, width, height);
+    if (image && options.resize) image = DrawScaled(*image, options.width, options.height);
     return image && SavePng(*image, destination) == platform::kStatusOk;
 }
 
@@ -179,8 +180,7 @@ void RebuildItemIcon(int item) {
     if (!IsValidItem(item)) return;
     ItemData& data = Items[item];
     const std::string link = TrimNull(data.Link.Get());
-    std::string checked = link;
-    if (!PathExists(checked, false)) return SetSysIcon(item, "Problem.png");
+    if (!ExistingPath(link)) return SetSysIcon(item, "Problem.png");
     // The item file names this path; an extracted picture is only ever written inside the cache.
     if (!InIconCache(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
     LastClassifiedItem = item;
@@ -192,8 +192,7 @@ void RebuildItemIcon(int item) {
     if (extension == ".LNK") {
         LoadShortcutInfo(link);
         std::string target = TrimNull(ShortcutInfo.Target.Get());
-        std::string shortcutIcon = ShortcutInfo.IconFile.Get();
-        if (!EndsWithNoCase(target, ".EXE") && !EndsWithNoCase(target, ".SCR") && !PathExists(shortcutIcon, false)) {
+        if (!EndsWithNoCase(target, ".EXE") && !EndsWithNoCase(target, ".SCR") && !ExistingPath(ShortcutInfo.IconFile.Get())) {
             path = target;
             extension = Extension(target);
         }

@@ -9,13 +9,20 @@
 
 namespace vyr {
 
-// The item that classification is filling; ExtractIconFromFile with -1 and the shortcut and
-// associated-icon modes write its picture.
+// The item that classification is filling.
 inline int LastClassifiedItem = 0;
 
-constexpr int kExtractShortcut = 3;
-constexpr int kExtractAssociated = 4;
-constexpr int kExtractInstaller = 5;
+enum class ExtractMode {
+    kShortcut = 3,    // `file` at `iconIndex`, failing that `fallback` (the target) at the same index
+    kAssociated = 4,  // `file` at `iconIndex`
+    kInstaller = 5,   // the shell's icon of the package `file`
+};
+struct IconRequest {
+    std::string file;
+    std::string fallback;
+    std::int64_t iconIndex = 0;
+    int item = 0;  // whose IconFile receives the picture
+};
 
 // The imaging library's status of encoding the image as PNG to the file.
 int SavePng(const platform::ImageObject& image, const std::string& path);
@@ -24,19 +31,21 @@ platform::Image DrawScaled(const platform::ImageObject& source, int width, int h
 // The icon as a 32-bit ARGB bitmap at its own size, its alpha channel intact.
 platform::Image IconToBitmap(const platform::IconObject& icon);
 
-// Shortcut mode: the shortcut information record's icon file at its index, failing that its
-// target at the same index, into the last classified item. Associated-icon mode: `file` at icon index `indexOrItem`, into
-// the last classified item. Installer-package mode: the shell's icon of `file` into the IconFile of
-// item `indexOrItem`. Other modes do nothing and succeed.
-bool ExtractItemIcon(int mode, const std::string& file, std::int32_t indexOrItem);
-// The best image of an icon group of a program or library, written as PNG to the item's IconFile
-// (-1: the last classified item). A negative index names the group by resource number; an index
+// The request's picture written as PNG to the item's IconFile; true when one was written.
+bool ExtractItemIcon(ExtractMode mode, const IconRequest& request);
+// The best image of an icon group of a program or library, written as PNG to the item's IconFile.
+// A negative index names the group by resource number; an index
 // past the last group takes the last. True when a picture was written.
 bool ExtractIconFromFile(const std::string& file, std::int64_t iconIndex, int item);
 // The best image of an icon file (or the file itself when it is a PNG) as a PNG file.
 bool ConvertIconFile(const std::string& iconFile, const std::string& destination);
-// Any image file the imaging library reads, optionally redrawn at width x height, saved as PNG.
-bool LoadAndSavePng(const std::string& source, const std::string& destination, bool resize, int width, int height);
+struct PngOptions {
+    bool resize = false;  // redraw at width x height
+    int width = 0;
+    int height = 0;
+};
+// Any image file the imaging library reads, saved as PNG.
+bool LoadAndSavePng(const std::string& source, const std::string& destination, const PngOptions& options = {});
 // Re-creates the picture of an existing item from its Link, with the decisions classification
 // makes for a new item; drive and special-folder pictures are not derived again.
 void RebuildItemIcon(int item);

@@ -1,8 +1,8 @@
 #include "items/shortcut_info.h"
 
+#include "base/paths.h"
+#include "base/text.h"
 #include "platform/shell_links.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 namespace {
@@ -17,9 +17,9 @@ void SplitIconLocation(const std::string& location, std::string& iconFile, std::
 }
 
 bool TargetOrIconExists(ShortcutValues& values) {
-    bool targetExists = PathExists(values.Target, true);
-    bool iconExists = PathExists(values.IconFile, true);
-    return targetExists || iconExists;
+    values.Target = ExpandedPath(values.Target);
+    values.IconFile = ExpandedPath(values.IconFile);
+    return PathIsPresent(values.Target) || PathIsPresent(values.IconFile);
 }
 
 bool ReadThroughFolderObjects(const std::string& path, ShortcutValues& values) {
@@ -58,16 +58,15 @@ bool ReadShortcut(const std::string& path, ShortcutValues& values) {
 }
 
 void LoadShortcutInfo(const std::string& path) {
-    std::string shortcut = path;
-    const bool exists = PathExists(shortcut, true);
+    const std::string shortcut = ExpandedPath(path);
+    const bool exists = PathIsPresent(shortcut);
     ShortcutInfo = BlankShortcutInfo;
     ShortcutInfo.Path.Set(shortcut);
     if (!exists) return;
     ShortcutValues values;
-    std::string installed = GetMsiShortcutTarget(shortcut);
-    if (PathExists(installed, false)) {
-        values.Target = installed;
-        values.IconFile = installed;
+    if (std::optional<std::string> installed = ExistingPath(GetMsiShortcutTarget(shortcut))) {
+        values.Target = *installed;
+        values.IconFile = *installed;
     } else {
         ReadShortcut(shortcut, values);
     }

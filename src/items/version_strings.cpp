@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/text.h"
 #include "platform/version_info.h"
-#include "store/text.h"
 
 namespace vyr {
 namespace {

@@ -8,6 +8,17 @@
 
 namespace platform {
 
+// What a shortcut file holds, as made for the tests of both desktops.
+struct ShortcutFields {
+    std::string target;
+    std::string arguments;
+    std::string workingDirectory;
+    std::string iconFile;
+    std::int32_t iconIndex = 0;
+    std::int32_t windowStyle = 1;  // the show command
+    std::string description;
+};
+
 // The link object of the shell's folder objects: NameSpace(folder).Items().Item(fileName).GetLink.
 // A property whose read fails is left out.
 struct FolderLink {

@@ -1,8 +1,8 @@
 #include "shell/file_dialog.h"
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "platform/system.h"
-#include "store/globals.h"
-#include "store/text.h"
 
 namespace vyr {
 

@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "base/globals.h"
+#include "base/registry_access.h"
+#include "base/text.h"
+#include "dialogs/store_messages.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/desktop_windows.h"
@@ -11,11 +15,8 @@
 #include "platform/window.h"
 #include "shell/dock_hooks.h"
 #include "shell/file_dialog.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/registry_access.h"
 #include "store/settings_file.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -104,13 +105,13 @@ void ChangeUserIcon() {
     if (!picture.empty() && IsValidItem(kCentreItem)) {
         FreeItemImages(kCentreItem);
         // A picture that cannot be converted leaves the centre as it was.
-        if (LoadAndSavePng(picture, UserIconFile, true, 128, 128)) {
+        if (LoadAndSavePng(picture, UserIconFile, {.resize = true, .width = 128, .height = 128})) {
             Items[kCentreItem].Kind = kKindCentre;
             Items[kCentreItem].IconFile.Set(UserIconFile);
         }
         BuildIconCache(kCentreItem);
         dock::DockNormal();
-        SaveSettings();
+        ReportSettingsSave(SaveSettings());
     }
     // FIXME: ask for the new user name here with the input box once it exists, keeping the old
     // name on Cancel or a blank answer and saving the item file on a change.

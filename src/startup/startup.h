@@ -1,15 +1,10 @@
-// The start routine, the data initialisation it calls, the reload after a reset or restore, and
-// the orderly exit.
+// The start routine and the orderly exit.
 #pragma once
 
 namespace vyr {
 
 // Runs the whole start sequence; the process exit code.
 int Main();
-// Fills screen values, constants and defaults; optionally loads the settings and item files.
-void InitData(bool firstTime, bool loadCfg, bool loadMenu);
-// Rebuilds the model after a reset or restore.
-void ReloadAll(bool defaultSettings, bool defaultItems, bool recheckIcons);
 // Asks the message loop to end: the orderly exit then runs once, after the loop, outside every
 // event handler. A second request before that does nothing.
 void RequestExit();

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "platform/files.h"
-#include "platform/ui.h"
-#include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_records.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -36,16 +35,6 @@ bool HasImageBlock(const std::string& path) {
 bool IsFile(const std::string& path) {
     std::uint32_t attributes = platform::FileAttributes(path);
     return attributes != platform::kInvalidFileAttributes && !(attributes & platform::kAttrDirectory);
-}
-
-bool BackupFailed() {
-    platform::ShowMessageBox("Backup all shortcuts & icons failed! ", ProgramTitle, platform::kMbIconExclamation);
-    return false;
-}
-
-bool RestoreFailed() {
-    platform::ShowMessageBox("Restore all shortcuts & icons failed! ", ProgramTitle, platform::kMbIconExclamation);
-    return false;
 }
 
 struct ImageBlock {
@@ -136,8 +125,8 @@ bool AppendImageBlocks(std::string& bytes) {
 
 }  // namespace
 
-bool BackupItems(const std::string& path) {
-    if (PathIsPresent(path) && !platform::RemoveFile(path)) return BackupFailed();
+StoreResult BackupItems(const std::string& path) {
+    if (PathIsPresent(path) && !platform::RemoveFile(path)) return {StoreStep::kRemoveTarget};
     for (int item = kFirstItemWithPictures; IsValidItem(item) && item <= kLastItem; ++item)
         for (auto* field : PictureFields(Items[item]))
             if (!field->Empty() && !IsFile(field->Get())) field->Set("");
@@ -146,21 +135,21 @@ bool BackupItems(const std::string& path) {
     // The item file may name pictures of any size; together they may not fit in memory.
     try {
         AppendItemRecords(bytes);
-        if (!AppendImageBlocks(bytes)) return BackupFailed();
+        if (!AppendImageBlocks(bytes)) return {StoreStep::kReadPicture};
     } catch (const std::bad_alloc&) {
-        return BackupFailed();
+        return {StoreStep::kOutOfMemory};
     }
-    if (!WriteFileBytes(path, bytes)) return BackupFailed();
-    return true;
+    if (!WriteFileBytes(path, bytes)) return {StoreStep::kWriteBackup};
+    return {};
 }
 
-bool RestoreItems(const std::string& path) {
+StoreResult RestoreItems(const std::string& path) {
     auto bytes = ReadFileBytes(path);
-    if (!bytes) return RestoreFailed();
+    if (!bytes) return {StoreStep::kReadBackup};
     RecordReader reader(*bytes);
     auto records = ReadItemRecords(reader);
     std::vector<ImageBlock> blocks;
-    if (!records || !ReadImageBlocks(reader, *records, blocks)) return RestoreFailed();
+    if (!records || !ReadImageBlocks(reader, *records, blocks)) return {StoreStep::kDamagedBackup};
     PlaceImageBlocks(blocks);
 
     for (const std::string* file : {&MenuFile, &MenuFileBak})
@@ -171,10 +160,10 @@ bool RestoreItems(const std::string& path) {
     for (const ImageBlock& block : blocks)
         if (!block.target.empty()) pictures.emplace_back(block.target, block.bytes);
     ApplyItemRecords(std::move(*records));
-    bool saved = SaveItems();
+    StoreResult saved = SaveItems();
     // A picture that cannot be written is passed over; the item's picture is made again later.
     for (const auto& [target, data] : pictures) WriteFileBytes(target, data);
-    return saved ? true : RestoreFailed();
+    return saved;
 }
 
 }  // namespace vyr

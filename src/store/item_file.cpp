@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "platform/files.h"
-#include "platform/ui.h"
-#include "store/globals.h"
 #include "store/item_records.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -29,12 +28,10 @@ bool LoadItems() {
     return true;
 }
 
-bool SaveItems() {
+StoreResult SaveItems() {
     std::string bytes;
     AppendItemRecords(bytes);
-    if (WriteThroughCopy(MenuFile, MenuFileBak, bytes)) return true;
-    platform::ShowMessageBox("Writing icon file failed! ", ProgramTitle, platform::kMbIconExclamation);
-    return false;
+    return WriteThroughCopy(MenuFile, MenuFileBak, bytes);
 }
 
 void DeleteCachedPictures() {

@@ -1,5 +1,6 @@
 // The item file: everything the user has put on the ring, saved through its safety copy.
 #pragma once
+#include "store/store_result.h"
 
 namespace vyr {
 
@@ -7,8 +8,8 @@ namespace vyr {
 // item file gives way to a complete safety copy, which then becomes the item file again. False,
 // with nothing changed, when neither can be used.
 bool LoadItems();
-// Writes the whole item file; false after "Writing icon file failed! ".
-bool SaveItems();
+// Writes the whole item file.
+StoreResult SaveItems();
 // Deletes every "*.png" picture of the icon cache folder (the user's picture stays).
 void DeleteCachedPictures();
 

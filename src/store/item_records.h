@@ -15,8 +15,17 @@ namespace vyr {
 constexpr int kFirstStoredList = kAllProgramsSlot;  // lists 0..2 come from the catalogue
 constexpr int kStoredLists = kLastSlot - kFirstStoredList + 1;
 constexpr int kStoredItems = kLastItem + 1;
+// An item record: Kind, FallbackImage, BuiltIn, CommandId, Reserved12, ImageIndex, six texts, RunStyle.
+constexpr std::size_t kItemNumbersSize = 4 + 1 + 2 + 4 + 2 + 4;
+constexpr std::size_t kItemTextsAt = kItemNumbersSize;
+constexpr std::size_t kItemTitleAt = kItemTextsAt + FixedText<255>::kWidth;
+constexpr std::size_t kItemRunStyleAt = kItemTextsAt + 4 * FixedText<255>::kWidth + 2 * FixedText<128>::kWidth;
 constexpr std::size_t kItemRecordSize = 1297;
-constexpr std::size_t ListRecordSize(std::size_t elements) { return 2 + 4 + 4 + 4 * elements + 4; }
+static_assert(kItemTextsAt == 17 && kItemTitleAt == 272);
+static_assert(kItemRunStyleAt + 4 == kItemRecordSize);
+// A member list: dimensions (2), element count (4), lower bound (4), the elements, then Count.
+constexpr std::size_t kListHeaderSize = 2 + 4 + 4;
+constexpr std::size_t ListRecordSize(std::size_t elements) { return kListHeaderSize + 4 * elements + 4; }
 // The elements of a slot's member array: 0..1024 for slot 3, 0..36 for the others.
 constexpr std::size_t MemberElements(int slot) {
     return (slot == kAllProgramsSlot ? kAllProgramsCapacity : kGroupCapacity) + 1;
@@ -24,6 +33,11 @@ constexpr std::size_t MemberElements(int slot) {
 constexpr std::size_t kItemRecordsSize =
     ListRecordSize(MemberElements(kAllProgramsSlot)) + (kStoredLists - 1) * ListRecordSize(MemberElements(4)) +
     kStoredItems * kItemRecordSize;
+constexpr std::size_t kFirstItemRecordAt =
+    ListRecordSize(MemberElements(kAllProgramsSlot)) + (kStoredLists - 1) * ListRecordSize(MemberElements(4));
+static_assert(ListRecordSize(MemberElements(kAllProgramsSlot)) == 4114);
+static_assert(ListRecordSize(MemberElements(4)) == 162);
+static_assert(kFirstItemRecordAt == 4114 + 33 * 162);
 static_assert(kItemRecordsSize == 1'338'885);
 
 template <class Codec, class Item>

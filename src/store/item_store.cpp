@@ -1,8 +1,8 @@
 #include "store/item_store.h"
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "platform/files.h"
-#include "store/globals.h"
-#include "store/text.h"
 
 namespace vyr {
 

@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/registry_access.h"
+#include "base/rounding.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "platform/ui.h"
-#include "shell/system_actions.h"
-#include "store/globals.h"
-#include "store/paths.h"
 #include "store/record_codec.h"
-#include "store/registry_access.h"
-#include "store/rounding.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -78,7 +76,6 @@ void TakeRecord(const CfgRecord& record) {
     SetOpacity(record.backColor[3]);
     LoadAtStartup = record.loadAtStartup;
     if (IsValidItem(kCentreItem)) Items[kCentreItem].IconFile.Set(PathIsPresent(UserIconFile) ? UserIconFile : "");
-    if (LoadAtStartup) LoadAtStartup = SetAutoRun(true) == 1;
     TakeWindowPosition(record);
     reservedValue = record.reserved538;
     StyleIndex = record.styleIndex >= 0 && record.styleIndex <= kLastStyle ? record.styleIndex : 0;
@@ -138,11 +135,7 @@ bool LoadSettings() {
     return true;
 }
 
-bool SaveSettings() {
-    if (WriteThroughCopy(CfgFile, CfgFileBak, EncodeCfgRecord(RecordFromVariables()))) return true;
-    platform::ShowMessageBox("Writing configuration file failed! ", ProgramTitle, platform::kMbIconExclamation);
-    return false;
-}
+StoreResult SaveSettings() { return WriteThroughCopy(CfgFile, CfgFileBak, EncodeCfgRecord(RecordFromVariables())); }
 
 bool IsFirstRun() {
     if (TrimNull(ResultText(RegReadValue(kSystemKey, "FirstRun"))) != "0") return false;

@@ -8,10 +8,25 @@
 #include <string_view>
 
 #include "store/item_store.h"
+#include "store/store_result.h"
 
 namespace vyr {
 
 constexpr std::size_t kCfgRecordSize = 564;
+// Where the fields that are not simply the next ones begin.
+constexpr std::size_t kCfgBackColorAt = 20;
+constexpr std::size_t kCfgLoadAtStartupAt = 26;
+constexpr std::size_t kCfgCentrePictureAt = 28;
+constexpr std::size_t kCfgUnusedTextAt = kCfgCentrePictureAt + FixedText<255>::kWidth;
+constexpr std::size_t kCfgReservedAt = kCfgUnusedTextAt + 255;
+constexpr std::size_t kCfgWindowLeftAt = kCfgReservedAt + 4;
+constexpr std::size_t kCfgDragLockedAt = kCfgWindowLeftAt + 3 * 4;
+constexpr std::size_t kCfgIconsHiddenAt = kCfgDragLockedAt + 2 + 2;
+constexpr std::size_t kCfgClearTypeAt = kCfgIconsHiddenAt + 4;
+static_assert(kCfgBackColorAt == 5 * 4 && kCfgLoadAtStartupAt == kCfgBackColorAt + 4 + 2);
+static_assert(kCfgUnusedTextAt == 283 && kCfgReservedAt == 538 && kCfgWindowLeftAt == 542);
+static_assert(kCfgDragLockedAt == 554 && kCfgIconsHiddenAt == 558 && kCfgClearTypeAt == 562);
+static_assert(kCfgClearTypeAt + 1 + 1 == kCfgRecordSize);
 
 // The record as it lies in the file, field by field (offsets in CfgFields).
 struct CfgRecord {
@@ -77,8 +92,8 @@ void PlaceMinBarAtDefault();
 // unreadable file gives way to a complete safety copy, which then becomes the settings file
 // again. False when neither can be used: the defaults stay and LoadAtStartup is true.
 bool LoadSettings();
-// Writes the variables; false after "Writing configuration file failed! ".
-bool SaveSettings();
+// Writes the variables.
+StoreResult SaveSettings();
 // Tests and clears the mark an installer leaves for the first start.
 bool IsFirstRun();
 // APP_PATH, APP_VER and APP_BUILD; true when all three were written.

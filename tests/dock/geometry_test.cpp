@@ -97,7 +97,7 @@ TEST_F(GeometryTest, TheDefaultRadiusFollowsTheWorkAreaHeight) {
     const std::pair<int, int> cases[] = {{1000, 300}, {700, 270}};
     for (const auto& [height, radius] : cases) {
         sim::SetScreen(1280, height, 0);
-        InitData(true, false, false);
+        InitData({.firstTime = true});
         EXPECT_EQ(CircleRadius, radius) << height;
         EXPECT_EQ(SlotGeometry[1].IconX, 640 + radius - 24) << "the start computes the layout";
     }

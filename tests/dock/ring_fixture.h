@@ -12,7 +12,7 @@
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace ring {

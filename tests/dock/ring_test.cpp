@@ -293,8 +293,7 @@ TEST_F(RingTest, WithoutAnyFontTheRingStillDrawsWithoutLabels) {
 }
 
 TEST_F(RingTest, WithoutASurfaceTheFormSaysSoAndDoesNotLoad) {
-    sim::SetScreen(0, 0);
-    InitData(false, false, false);
+    sim::SetSurfacesFail(true);
     FrmMain failed;
     EXPECT_FALSE(failed.Load());
     EXPECT_FALSE(failed.Loaded());
@@ -305,6 +304,21 @@ TEST_F(RingTest, WithoutASurfaceTheFormSaysSoAndDoesNotLoad) {
     failed.DockNormal(false);
     failed.DockAction(false);
     failed.EffectAction(1);
+}
+
+TEST_F(RingTest, RefusedFramesAreReportedAndNotWaitedFor) {
+    ShowRing();
+    sim::SetPresentsFail(true);
+    EXPECT_FALSE(form->UpdateGDIPlus());
+    EXPECT_FALSE(form->ExUpdateGDIPlus(128));
+    std::uint32_t start = platform::TickCount();
+    form->EffectAction(3);
+    form->DockDelEffect(100, 100);
+    EXPECT_LT(platform::TickCount() - start, 100u);
+    EXPECT_EQ(form->CentreIcon, 3) << "the surface holds the preview for the next frame";
+    sim::SetPresentsFail(false);
+    form->DockNormal(false);
+    EXPECT_EQ(At(Frame(), CentreX, CentreY), SlotColour(3));
 }
 
 TEST_F(RingTest, DeletingTheGraphicsLeavesNothingToDrawThrough) {

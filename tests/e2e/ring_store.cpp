@@ -6,8 +6,9 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "app/reload.h"
 #include "startup/startup.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -30,7 +31,7 @@ int main() {
     using namespace vyr;
     SetUpFolders();
     DimensionItemStore();
-    InitData(true, false, false);
+    InitData({.firstTime = true});
     // Outside the icon cache folder, which a first start empties of pictures.
     std::string folder = DataPath + "ring-fixture\\";
     platform::MakeFolder(folder);

@@ -1,9 +1,9 @@
 #include "items/associations.h"
 
+#include "base/registry_access.h"
 #include "platform/registry.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/registry_access.h"
 
 namespace {
 

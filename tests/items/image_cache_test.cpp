@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
 #include "dock/geometry.h"
 #include "icon_bytes.h"
 #include "pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 
 namespace {
@@ -170,6 +170,21 @@ TEST_F(ImageCacheTest, TheCentrePictureIsFramedAtItsOwnSize) {
     EXPECT_EQ(MasterWidth(IconCache[0]), 128);
 }
 
+TEST_F(ImageCacheTest, TheRingsPicturesLoadFirstAndTheGroupMembersAfter) {
+    MakeItem(4, vyr::kKindShortcut);
+    MakeItem(65, vyr::kKindCommand);
+    MakeItem(129, vyr::kKindGroupMember);
+    MakeItem(1024, vyr::kKindGroupMember);
+    vyr::LoadRingImages();
+    EXPECT_EQ(Side(IconCache[4], 1), 48);
+    EXPECT_EQ(Side(IconCache[65], 4), 32);
+    EXPECT_TRUE(IconCache[129].Empty());
+    EXPECT_TRUE(IconCache[1024].Empty());
+    vyr::LoadMemberImages();
+    EXPECT_EQ(Side(IconCache[129], 4), 32);
+    EXPECT_EQ(Side(IconCache[1024], 4), 32);
+}
+
 TEST_F(ImageCacheTest, RebuildingASizeClassTouchesOnlyThatClassOfTheRingItems) {
     MakeItem(5, vyr::kKindShortcut);
     MakeItem(64, vyr::kKindSystemFolder);
@@ -235,7 +250,7 @@ TEST_F(ImageCacheTest, ReloadingBuildsTheCacheAgainFromTheStore) {
     MakeItem(5, vyr::kKindShortcut);
     vyr::LoadAllImages();
     IconCache[7].Master = pictures::Solid(2, 2, 0xFFFFFFFFu);  // a stale entry
-    vyr::ReloadAll(true, true, false);
+    vyr::ReloadAll({.defaultSettings = true, .defaultItems = true});
     EXPECT_TRUE(IconCache[7].Empty());
     EXPECT_FALSE(SkinCache[12].Empty());
     EXPECT_TRUE(vyr::ReleaseItemImages);

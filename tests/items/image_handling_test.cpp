@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "base/globals.h"
+#include "base/registry_access.h"
 #include "icon_bytes.h"
 #include "items/shortcut_info.h"
 #include "pictures.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/registry_access.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ protected:
         ASSERT_TRUE(sim::WriteFile(dll, pictures::HostFixture("icons.dll")));
         destination = vyr::IconCachePath + "0.png";
         Items[item].IconFile.Set(destination);
-        vyr::LastClassifiedItem = item;
     }
 };
 
@@ -44,7 +43,7 @@ TEST_F(ImageHandlingTest, ExtractionChoosesTheGroupByIndexAndTheImageBySizeAndDe
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(sim::WriteFile(destination, "stale"));
-        ASSERT_TRUE(vyr::ExtractIconFromFile(dll, c.index, -1)) << c.index;
+        ASSERT_TRUE(vyr::ExtractIconFromFile(dll, c.index, item)) << c.index;
         pictures::Picture picture = pictures::Read(destination);
         ASSERT_EQ(picture.width, c.side) << c.index;
         EXPECT_EQ(picture.height, c.side);
@@ -116,10 +115,9 @@ TEST_F(ImageHandlingTest, DamagedIconFilesGiveNoPicture) {
 
 TEST_F(ImageHandlingTest, ExtractionModes) {
     // Shortcut mode: an icon file that does not exist gives way to the target.
-    vyr::ShortcutInfo.IconFile.Set("C:\\gone.ico");
-    vyr::ShortcutInfo.IconIndex = 1;
-    vyr::ShortcutInfo.Target.Set(dll);
-    ASSERT_TRUE(vyr::ExtractItemIcon(vyr::kExtractShortcut, "", 0));
+    using vyr::ExtractMode;
+    ASSERT_TRUE(vyr::ExtractItemIcon(ExtractMode::kShortcut,
+                                     {.file = "C:\\gone.ico", .fallback = dll, .iconIndex = 1, .item = item}));
     EXPECT_EQ(pictures::Read(destination).width, 32);
 
     // Installer-package mode: the shell's icon of the package, into the numbered item.
@@ -127,12 +125,10 @@ TEST_F(ImageHandlingTest, ExtractionModes) {
     ASSERT_TRUE(sim::WriteFile(package, "package"));
     sim::SetShellIcon(package, icon_bytes::Dib32(32, 0x80FF0000u));
     Items[7].IconFile.Set(vyr::IconCachePath + "7.png   ");
-    ASSERT_TRUE(vyr::ExtractItemIcon(vyr::kExtractInstaller, package, 7));
+    ASSERT_TRUE(vyr::ExtractItemIcon(ExtractMode::kInstaller, {.file = package, .item = 7}));
     EXPECT_EQ(Items[7].IconFile.Get(), vyr::IconCachePath + "7.png");
     EXPECT_EQ(pictures::Read(vyr::IconCachePath + "7.png").At(3, 3), 0x80FF0000u);
-    EXPECT_FALSE(vyr::ExtractItemIcon(vyr::kExtractInstaller, "C:\\Setup\\gone.msi", 7));
-
-    EXPECT_TRUE(vyr::ExtractItemIcon(9, "", 0)) << "other modes do nothing";
+    EXPECT_FALSE(vyr::ExtractItemIcon(ExtractMode::kInstaller, {.file = "C:\\Setup\\gone.msi", .item = 7}));
 }
 
 TEST_F(ImageHandlingTest, RebuildingAnItemPictureFollowsWhatItsLinkIs) {

@@ -1,8 +1,8 @@
 #include "items/version_strings.h"
 
+#include "base/text.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "base/registry_access.h"
+#include "base/text.h"
 #include "contract.h"
 #include "items/associations.h"
-#include "store/registry_access.h"
-#include "store/text.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ TEST_F(AssociationsContract, ADocumentIconNamedThroughTheEnvironment) {
     std::string iconText = "%TEMP%" + scratch.path().substr(temp.size()) + "icons.dll,-154";
     ASSERT_EQ(vyr::RegWriteValue(kClasses + ".vyrcontract", "", "VYRContract.Document", 1), 0);
     ASSERT_EQ(vyr::RegWriteValue(kClasses + "VYRContract.Document\\DefaultIcon", "", iconText, 2), 0);
-    std::string iconFile;
-    std::int32_t iconIndex = 0;
+    std::string iconFile = "garbage";
+    auto iconIndex = static_cast<std::int32_t>(0xdeadbeef);
     vyr::LookUpAssociatedIcon(".vyrcontract", iconFile, iconIndex);
     EXPECT_EQ(iconFile, scratch.path() + "icons.dll");
     EXPECT_EQ(iconIndex, -154);

@@ -1,7 +1,7 @@
 #include <cstring>
 
+#include "base/registry_access.h"
 #include "contract.h"
-#include "store/registry_access.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ protected:
 TEST_F(RegistryContract, QueryReportsTypeAndSizeThenFillsABuffer) {
     platform::RegKey key = 0;
     ASSERT_EQ(platform::RegKeyCreate(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract", &key), 0);
+    ASSERT_NE(key, platform::RegKey{0}) << "a created key is handed back";
     const std::uint8_t dword[4] = {0x78, 0x56, 0x34, 0x12};
     ASSERT_EQ(platform::RegValueSet(key, "Number", platform::kRegDword, dword, 4), 0);
     std::uint32_t type = 0xdeadbeef, size = 0xdeadbeef;
@@ -48,8 +49,8 @@ TEST_F(RegistryContract, TextValuesRoundTripThroughTheRegistryLayer) {
         EXPECT_EQ(vyr::ResultText(vyr::RegReadValue(kKeyPath, c.name)), expected) << c.name;
         platform::RegKey key = 0;
         ASSERT_EQ(platform::RegKeyOpen(platform::kHkeyCurrentUser, "Software\\VYR Zevarev Contract", &key), 0);
-        std::uint32_t type = 0, size = 0;
-        platform::RegValueQuery(key, c.name, &type, nullptr, &size);
+        std::uint32_t type = 0xdeadbeef, size = 0xdeadbeef;
+        EXPECT_EQ(platform::RegValueQuery(key, c.name, &type, nullptr, &size), 0);
         platform::RegKeyClose(key);
         EXPECT_EQ(type, c.type);
         EXPECT_EQ(size, expected.size()) << c.name;

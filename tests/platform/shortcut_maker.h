@@ -5,17 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/shell_links.h"
+
 namespace contract {
 
-struct LinkToMake {
-    std::string target;
-    std::string arguments;
-    std::string workingDirectory;
-    std::string iconFile;
-    std::int32_t iconIndex = 0;
-    std::int32_t showCommand = 1;
-    std::string description;
-};
+using LinkToMake = platform::ShortcutFields;
 
 bool MakeShortcut(const std::string& path, const LinkToMake& link);
 bool MakeInternetShortcut(const std::string& path, const std::string& url);

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
+#include "base/registry_access.h"
 #include "dock_log.h"
 #include "items/pictures.h"
 #include "platform/power.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 using sim::CallRecord;

@@ -2,86 +2,18 @@
 #include <map>
 #include <string>
 
+#include "base/registry_access.h"
 #include "items/image_cache.h"
-
 #include "platform/sim/sim.h"
 #include "platform/ui.h"
 #include "sim_fixture.h"
 #include "store/settings_file.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 
 namespace {
 
 class StartupTest : public ProgramTest {};
-
-TEST_F(StartupTest, ScreenValuesFollowTheScreenHeight) {
-    struct Case {
-        int width, height, caption;
-        int centreY, maxRadius, circleRadius, maxMenuRows;
-    } const cases[] = {
-        {800, 580, 20, 300, 220, 220, 12},
-        {1600, 1170, 30, 600, 520, 300, 18},
-        {1024, 738, 20, 379, 299, 299, 16},  // 299 is still the radius itself
-        {1024, 740, 20, 380, 300, 300, 17},
-    };
-    for (const Case& c : cases) {
-        sim::SetScreen(c.width, c.height, c.caption);
-        InitData(true, false, false);
-        EXPECT_EQ(ScreenHeightPx, c.height + c.caption);
-        EXPECT_EQ(CentreY, c.centreY);
-        EXPECT_EQ(MaxRadius, c.maxRadius);
-        EXPECT_EQ(CircleRadius, c.circleRadius);
-        EXPECT_EQ(MaxMenuRows, c.maxMenuRows) << c.height;
-        EXPECT_EQ(ScreenWidthTw, c.width * 15);
-        EXPECT_EQ(MinBarLeft, (c.width * 15 - 6240) / 2);
-        EXPECT_EQ(MinBarTop, (c.height + c.caption) * 15 - 1035);
-    }
-}
-
-TEST_F(StartupTest, OddScreenSizesRoundHalfToEven) {
-    sim::SetScreen(1023, 700, 25);  // 725 high
-    InitData(true, false, false);
-    EXPECT_EQ(CentreX, 512);  // 511.5
-    EXPECT_EQ(CentreY, 362);  // 362.5
-    sim::SetScreen(1021, 700, 27);
-    InitData(true, false, false);
-    EXPECT_EQ(CentreX, 510);  // 510.5
-    EXPECT_EQ(CentreY, 364);  // 363.5
-    sim::SetTwipsPerPixel(12);  // 120 dpi
-    sim::SetScreen(1021, 700, 27);
-    InitData(true, false, false);
-    EXPECT_EQ(ScreenWidthTw, 1021 * 12);
-    EXPECT_EQ(ScreenWidthPx, 1021);
-    EXPECT_EQ(MinBarLeft, 3006);  // (12252 - 6240) / 2
-}
-
-TEST_F(StartupTest, DefaultsAndConstants) {
-    InitData(true, false, false);
-    EXPECT_EQ(NormalIconSize, 48);
-    EXPECT_EQ(MagnifiedIconSize, 64);
-    EXPECT_EQ(IconQuantity, 24);
-    EXPECT_EQ(Opacity, 192);
-    EXPECT_EQ(BackColorArgb, 0xC0000000u);
-    EXPECT_EQ(CentreIconSize, 190);
-    EXPECT_EQ(HoverSlot, -1);
-    EXPECT_EQ(MenuFocusRow, -1);
-    EXPECT_EQ((std::array<std::int32_t, 5>{0, 48, 64, 128, 32}), CacheSizes);
-    EXPECT_EQ(PngSignature[0], 137);
-    EXPECT_EQ(PngSignature[7], 10);
-    EXPECT_EQ(SkinNames[12], "BORDER");
-    EXPECT_EQ(SkinNames[11], "");
-    EXPECT_EQ(SkinNames[20], "BACKSELECTCOLOR");
-    EXPECT_EQ(FadeLevels[0], 0);
-    EXPECT_EQ(FadeLevels[1], 8);   // 7.96875
-    EXPECT_EQ(FadeLevels[16], 128);  // 127.5
-    EXPECT_EQ(FadeLevels[32], 255);
-    EXPECT_FLOAT_EQ(FadeMatrices[0][3][3], 0.9f);
-    EXPECT_NEAR(FadeMatrices[9][3][3], 0.0f, 1e-6);
-    EXPECT_FLOAT_EQ(FadeMatrices[4][0][0], 1.0f);
-    EXPECT_FLOAT_EQ(FadeMatrices[4][3][2], 0.0f);
-}
 
 TEST_F(StartupTest, DetectOsDescribesTheSystem) {
     struct Case {
@@ -140,7 +72,7 @@ TEST_F(StartupTest, MainPreparesFoldersAndEndsCleanly) {
 TEST_F(StartupTest, MainTakesTheShutdownPrivilegeAndLeavesTheDesktopAsItFoundIt) {
     SetUpFolders();
     ZevarevIconsHidden = true;
-    ASSERT_TRUE(SaveSettings());
+    ASSERT_TRUE(SaveSettings().ok());
     sim::StandardShellWindows shell = sim::AddStandardShellWindows();
     Main();
     const std::vector<sim::CallRecord> expected = {
@@ -239,7 +171,7 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
 }
 
 TEST_F(StartupTest, WithoutADrawingSurfaceTheProgramSaysSoAndEndsWithItsFilesSaved) {
-    sim::SetScreen(0, 0);
+    sim::SetSurfacesFail(true);
     EXPECT_EQ(Main(), 1);
     ASSERT_EQ(sim::MessageBoxes().size(), 1u);
     EXPECT_EQ(sim::MessageBoxes()[0].caption, "VYR Zevarev");

@@ -1,9 +1,10 @@
 #include <string>
 
+#include "base/registry_access.h"
+#include "installation_values.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
 #include "store/item_file.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 
@@ -18,9 +19,7 @@ class StoredFilesTest : public ProgramTest {};
 TEST_F(StoredFilesTest, EveryStartWritesTheInstallationValuesAndEveryExitBothFiles) {
     sim::SetProgramVersion({1, 2, 3});
     ASSERT_EQ(Main(), 0);
-    EXPECT_EQ(ResultText(RegReadValue(kSystemKey, "APP_PATH")), "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe");
-    EXPECT_EQ(ResultText(RegReadValue(kSystemKey, "APP_VER")), "1.2.3");
-    EXPECT_EQ(ResultText(RegReadValue(kSystemKey, "APP_BUILD")), "3");
+    ExpectInstallationValues("1.2.3", "3");
     for (const char* name : {"VYRCfg.cfg", "VYRCfg.cfg.bak"}) EXPECT_EQ(sim::ReadFile(kData + name)->size(), 564u);
     for (const char* name : {"VYRMenu.cfg", "VYRMenu.cfg.bak"}) EXPECT_EQ(sim::ReadFile(kData + name)->size(), 1'338'885u);
     EXPECT_TRUE(sim::MessageBoxes().empty());
@@ -61,24 +60,6 @@ TEST_F(StoredFilesTest, TheFirstStartAfterAnInstallationForgetsWhatWasStored) {
     sim::WriteFile(kData + "VyrIcons\\new.png", "x");
     ASSERT_EQ(Main(), 0);
     EXPECT_TRUE(sim::Exists(kData + "VyrIcons\\new.png")) << "only the one start after the mark";
-}
-
-TEST_F(StoredFilesTest, RecheckingIconsStoresBothPathsTrimmed) {
-    SetUpFolders();
-    DimensionItemStore();
-    InitData(true, false, false);
-    Items[130].IconFile.SetRaw(u"  C:\\a.png  ");
-    Items[130].CustomIcon.SetRaw(std::u16string(255, u'\0'));
-    Items[131].Kind = kKindGroupMember;  // a member whose picture and link are both gone
-    Items[131].Link.Set("C:\\gone.exe");
-    Items[131].IconFile.Set(IconCachePath + "gone.png");
-    Items[0].Kind = kKindCentre;  // no user picture
-    ASSERT_TRUE(SaveItems());
-    ReloadAll(false, false, true);
-    EXPECT_EQ(Items[130].IconFile.Raw(), u"C:\\a.png" + std::u16string(247, u' '));
-    EXPECT_EQ(Items[130].CustomIcon.Raw(), std::u16string(255, u' '));
-    EXPECT_EQ(Items[131].IconFile.Get(), SysIconPath + "Problem.png") << "the picture is made again";
-    EXPECT_EQ(Items[0].IconFile.Get(), "") << "the centre keeps showing the logo";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "byte_layout.h"
+#include "dialogs/store_messages.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
 #include "store/item_file.h"
@@ -153,7 +154,9 @@ TEST_F(ItemBackupTest, ADamagedBackupChangesNothing) {
         sim::WriteFile(kBackup, c.backup());
         std::size_t boxes = sim::MessageBoxes().size();
 
-        EXPECT_FALSE(RestoreItems(kBackup)) << c.what;
+        StoreResult restored = RestoreItems(kBackup);
+        EXPECT_EQ(restored.failedStep, StoreStep::kDamagedBackup) << c.what;
+        EXPECT_FALSE(ReportItemsRestore(restored)) << c.what;
         EXPECT_EQ(Items[4].Title.Get(), "current") << c.what;
         EXPECT_EQ(sim::ReadFile(MenuFile), itemFile) << c.what;
         EXPECT_EQ(sim::ReadFile(MenuFileBak), itemFile) << c.what;
@@ -164,7 +167,9 @@ TEST_F(ItemBackupTest, ADamagedBackupChangesNothing) {
     }
 
     std::size_t boxes = sim::MessageBoxes().size();
-    EXPECT_FALSE(RestoreItems("C:\\Backups\\none.bak"));
+    StoreResult missing = RestoreItems("C:\\Backups\\none.bak");
+    EXPECT_EQ(missing.failedStep, StoreStep::kReadBackup);
+    EXPECT_FALSE(ReportItemsRestore(missing));
     EXPECT_EQ(sim::MessageBoxes().size(), boxes + 1);
 }
 
@@ -216,7 +221,9 @@ TEST_F(ItemBackupTest, PicturesAreWrittenOnlyIntoTheIconCacheFolder) {
 TEST_F(ItemBackupTest, AFailedWriteIsReportedAsAFailedBackup) {
     FillStore();
     sim::FailNth(sim::FileOp::Write, 1);
-    EXPECT_FALSE(BackupItems(kBackup));
+    StoreResult backup = BackupItems(kBackup);
+    EXPECT_EQ(backup.failedStep, StoreStep::kWriteBackup);
+    EXPECT_FALSE(ReportItemsBackup(backup));
     EXPECT_FALSE(sim::Exists(kBackup));
     ASSERT_FALSE(sim::MessageBoxes().empty());
     EXPECT_EQ(sim::MessageBoxes().back().text, "Backup all shortcuts & icons failed! ");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "byte_layout.h"
+#include "dialogs/store_messages.h"
 #include "platform/sim/sim.h"
 #include "platform/text.h"
 #include "platform/ui.h"
@@ -240,25 +241,15 @@ TEST_F(ItemFileTest, AFileWithUnusableValuesIsRefusedWhole) {
 TEST_F(ItemFileTest, ADamagedFileGivesWayToACompleteCopy) {
     std::string good = BlankFile();
     bytes::PutText(good, ItemAt(4) + kTitle, 128, "good copy");
-    struct Case {
-        const char* what;
-        std::optional<std::string> file;
-        bool failRead;
-    } const cases[] = {
-        {"missing", std::nullopt, false},
-        {"cut short", good.substr(0, 700000), false},
-        {"damaged", [] { std::string f = BlankFile(); bytes::Put(f, ListAt(4) + 2, 4, 5); return f; }(), false},
-        {"unreadable", good, true},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        if (c.file) sim::WriteFile(MenuFile, *c.file);
-        sim::WriteFile(MenuFileBak, good);
-        if (c.failRead) sim::FailNth(sim::FileOp::Read, 1);
-        EXPECT_TRUE(LoadItems()) << c.what;
-        EXPECT_EQ(Items[4].Title.Get(), "good copy") << c.what;
-        EXPECT_EQ(sim::ReadFile(MenuFile), good) << c.what << ": the copy becomes the item file again";
-    }
+    ExpectFallBackToCopy(
+        {
+            {"missing", std::nullopt},
+            {"cut short", good.substr(0, 700000)},
+            {"damaged", [] { std::string f = BlankFile(); bytes::Put(f, ListAt(4) + 2, 4, 5); return f; }()},
+            {"unreadable", good, true},
+        },
+        MenuFile, MenuFileBak, good, [this] { SetUp(); }, LoadItems,
+        [](const char* what) { EXPECT_EQ(Items[4].Title.Get(), "good copy") << what; });
 
     SetUp();
     sim::WriteFile(MenuFile, good.substr(0, 10));
@@ -275,7 +266,7 @@ TEST_F(ItemFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
         ASSERT_TRUE(SaveItems());
         Items[4].Title.Set("new");
     };
-    FailEachSaveStep(prepare, SaveItems, "Writing icon file failed! ", [](const std::string& step) {
+    FailEachSaveStep(prepare, [] { return ReportItemsSave(SaveItems()); }, "Writing icon file failed! ", [](const std::string& step) {
         DimensionItemStore();
         EXPECT_TRUE(LoadItems()) << step;
         std::string title = Items[4].Title.Get();

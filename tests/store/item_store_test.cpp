@@ -1,8 +1,8 @@
 #include <string>
 
+#include "base/paths.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/paths.h"
 
 using namespace vyr;
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "platform/sim/sim.h"
@@ -32,5 +34,29 @@ inline void FailEachSaveStep(const std::function<void()>& prepare, const std::fu
             EXPECT_EQ(sim::MessageBoxes().back().style, platform::kMbIconExclamation);
             check("operation " + std::to_string(static_cast<int>(op)) + ", step " + std::to_string(step));
         }
+    }
+}
+
+// A settings or item file that is missing, damaged or unreadable beside a complete safety copy.
+struct DamagedFile {
+    const char* what;
+    std::optional<std::string> bytes;  // nothing: no file
+    bool failRead = false;
+};
+
+// For every case: `reset` sets the machine up, the file and its complete copy `good` are written,
+// `load` must succeed from the copy, `check` looks at what was loaded, and the copy must be the
+// file again.
+inline void ExpectFallBackToCopy(const std::vector<DamagedFile>& cases, const std::string& file,
+                                 const std::string& copy, const std::string& good, const std::function<void()>& reset,
+                                 const std::function<bool()>& load, const std::function<void(const char* what)>& check) {
+    for (const DamagedFile& c : cases) {
+        reset();
+        if (c.bytes) sim::WriteFile(file, *c.bytes);
+        sim::WriteFile(copy, good);
+        if (c.failRead) sim::FailNth(sim::FileOp::Read, 1);
+        EXPECT_TRUE(load()) << c.what;
+        check(c.what);
+        EXPECT_EQ(sim::ReadFile(file), good) << c.what << ": the copy becomes the file again";
     }
 }

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "base/registry_access.h"
 #include "byte_layout.h"
+#include "dialogs/store_messages.h"
+#include "installation_values.h"
 #include "platform/sim/sim.h"
 #include "platform/ui.h"
 #include "save_faults.h"
 #include "sim_fixture.h"
-#include "store/registry_access.h"
 
 using namespace vyr;
 
@@ -52,7 +54,7 @@ protected:
 
     void LoadFrom(const std::string& record) {
         sim::WriteFile(CfgFile, record);
-        InitData(true, false, false);
+        InitData({.firstTime = true});
         LoadSettings();
     }
 };
@@ -197,15 +199,6 @@ TEST_F(SettingsFileTest, TheUserPictureIsTakenFromTheIconCacheFolder) {
     EXPECT_EQ(Items[0].IconFile.Get(), UserIconFile);
 }
 
-TEST_F(SettingsFileTest, RunAtLogOnRenewsTheRunEntry) {
-    const std::string runKey = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
-    std::string file = DefaultRecord();
-    Set(file, kRunAtLogOn, -1);
-    LoadFrom(file);
-    EXPECT_TRUE(LoadAtStartup);
-    EXPECT_EQ(ResultText(RegReadValue(runKey, "VYR Zevarev")), "\"C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe\"");
-}
-
 TEST_F(SettingsFileTest, MissingFilesLeaveTheDefaults) {
     NormalIconSize = 20;
     LoadAtStartup = false;
@@ -217,29 +210,22 @@ TEST_F(SettingsFileTest, MissingFilesLeaveTheDefaults) {
 TEST_F(SettingsFileTest, AMissingShortOrUnreadableFileGivesWayToACompleteCopy) {
     std::string good = DefaultRecord();
     Set(good, kNormal, 24);
-    struct Case {
-        const char* what;
-        std::optional<std::string> file;
-        bool failRead;
-    } const cases[] = {
-        {"missing", std::nullopt, false},
-        {"short", good.substr(0, 300), false},
-        {"empty", std::string(), false},
-        {"too long", good + "x", false},
-        {"unreadable", good, true},
-    };
-    for (const Case& c : cases) {
-        sim::Reset();
-        SetUpFolders();
-        DimensionItemStore();
-        InitData(true, false, false);
-        if (c.file) sim::WriteFile(CfgFile, *c.file);
-        sim::WriteFile(CfgFileBak, good);
-        if (c.failRead) sim::FailNth(sim::FileOp::Read, 1);
-        EXPECT_TRUE(LoadSettings()) << c.what;
-        EXPECT_EQ(NormalIconSize, 24) << c.what;
-        EXPECT_EQ(sim::ReadFile(CfgFile), good) << c.what << ": the copy becomes the settings file again";
-    }
+    ExpectFallBackToCopy(
+        {
+            {"missing", std::nullopt},
+            {"short", good.substr(0, 300)},
+            {"empty", std::string()},
+            {"too long", good + "x"},
+            {"unreadable", good, true},
+        },
+        CfgFile, CfgFileBak, good,
+        [] {
+            sim::Reset();
+            SetUpFolders();
+            DimensionItemStore();
+            InitData({.firstTime = true});
+        },
+        LoadSettings, [](const char* what) { EXPECT_EQ(NormalIconSize, 24) << what; });
 
     sim::WriteFile(CfgFile, good.substr(0, 563));
     sim::WriteFile(CfgFileBak, good.substr(0, 10));
@@ -256,8 +242,8 @@ TEST_F(SettingsFileTest, AFailedSaveNeverLeavesOnlyDefaults) {
         ASSERT_TRUE(SaveSettings());
         NormalIconSize = 40;
     };
-    FailEachSaveStep(prepare, SaveSettings, "Writing configuration file failed! ", [](const std::string& step) {
-        InitData(true, false, false);
+    FailEachSaveStep(prepare, [] { return ReportSettingsSave(SaveSettings()); }, "Writing configuration file failed! ", [](const std::string& step) {
+        InitData({.firstTime = true});
         EXPECT_TRUE(LoadSettings()) << step;
         EXPECT_TRUE(NormalIconSize == 32 || NormalIconSize == 40) << step << ": " << NormalIconSize;
     });
@@ -285,12 +271,9 @@ TEST_F(SettingsFileTest, TheFirstRunMarkIsTestedAndCleared) {
 }
 
 TEST_F(SettingsFileTest, TheInstallationValuesNameTheProgramAndItsVersion) {
-    const std::string key = "HKEY_CURRENT_USER\\SOFTWARE\\VYR Zevarev\\System";
     sim::SetProgramVersion({2, 7, 41});
     EXPECT_TRUE(WriteAppInfo());
-    EXPECT_EQ(ResultText(RegReadValue(key, "APP_PATH")), "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe");
-    EXPECT_EQ(ResultText(RegReadValue(key, "APP_VER")), "2.7.41");
-    EXPECT_EQ(ResultText(RegReadValue(key, "APP_BUILD")), "41");
+    ExpectInstallationValues("2.7.41", "41");
 }
 
 }  // namespace

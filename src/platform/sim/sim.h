@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/shell_links.h"
 #include "platform/system.h"
 #include "platform/ui.h"
-#include "platform/window.h"
 #include "platform/sim/sim_shell.h"
+#include "platform/window.h"
 
 namespace sim {
 
@@ -90,15 +91,7 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 
 // ---- shortcut files and installer-advertised shortcuts ----
 // What a shortcut (".lnk") file holds, as the shell's automation objects read it back.
-struct Shortcut {
-    std::string target;
-    std::string arguments;
-    std::string workingDirectory;
-    std::string iconFile;
-    std::int32_t iconIndex = 0;
-    std::int32_t windowStyle = 1;
-    std::string description;
-};
+using Shortcut = platform::ShortcutFields;
 // Writes the shortcut file into the file system and records what it holds.
 void SetShortcut(const std::string& path, const Shortcut& shortcut);
 // Writes an internet shortcut (".url") file that points to the URL.
@@ -160,6 +153,9 @@ int ForeignWindowEvents(platform::WindowHandle window);
 void RequestClose(platform::WindowHandle window);
 bool EndSession();
 
+// Time is virtual: sleeps move the clock at once and run no event; PumpPendingEvents fires each
+// timer that fell due once (missed periods merge, as on Windows); RunMessageLoop moves the clock from
+// timer to timer until QuitMessageLoop (or a virtual day, so a test that forgets to quit ends).
 // The virtual clock: moves on by `milliseconds`, firing each timer as it falls due, in time order
 // (equal times in the order they were set), and delivering its event at once.
 void AdvanceClock(unsigned milliseconds);

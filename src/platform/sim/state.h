@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/registry.h"
-#include "platform/sim/desktop_state.h"
 #include "platform/sim/shell_state.h"
+#include "platform/sim/desktop_state.h"
 #include "platform/sim/sim.h"
 #include "platform/system.h"
 
@@ -87,8 +87,8 @@ struct Machine {
     std::map<std::string, std::string> shellIcons;        // by path key: icon image bytes
     std::map<std::string, std::string> programResources;  // by upper "TYPE\NAME"
 
-    Desktop desktop;
     ShellMachine shell;
+    Desktop desktop;
 };
 
 Machine& M();

@@ -31,6 +31,17 @@ struct BrushObject {
 // defaults every graphics handle has.
 Graphics AdoptGraphics(Gdiplus::Graphics* graphics);
 
+// The screen's device context for as long as it is in scope.
+struct ScreenDc {
+    HDC dc = GetDC(nullptr);
+    ScreenDc() = default;
+    ~ScreenDc() {
+        if (dc) ReleaseDC(nullptr, dc);
+    }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+};
+
 // One start of the library shared by the program's start routine and by every drawing call, which
 // tests and the simulated desktop make without that routine; the stop ends it for real.
 bool EnsureGdiplusStarted();

@@ -45,9 +45,8 @@ std::vector<std::uint32_t> Rows32(HBITMAP bitmap, int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    int lines = GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    ScreenDc screen;
+    int lines = screen.dc ? GetDIBits(screen.dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) : 0;
     if (lines != height) pixels.clear();
     return pixels;
 }
@@ -78,12 +77,28 @@ BOOL CALLBACK CollectName(HMODULE, LPCSTR, LPSTR name, LONG_PTR names) {
     return TRUE;
 }
 
+// Points into its own text, so it is never copied or moved.
 struct Id {
     std::string text;
     LPCSTR pointer = nullptr;
     explicit Id(const ResourceName& name) : text(Ansi(name.name)) {
         pointer = name.name.empty() ? MAKEINTRESOURCEA(name.number) : text.c_str();
     }
+    Id(const Id&) = delete;
+    Id& operator=(const Id&) = delete;
+};
+
+// The two bitmaps GetIconInfo hands over belong to the caller.
+struct IconInfo {
+    ICONINFO info = {};
+    bool ok = false;
+    explicit IconInfo(HICON icon) : ok(GetIconInfo(icon, &info) != 0) {}
+    ~IconInfo() {
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+    }
+    IconInfo(const IconInfo&) = delete;
+    IconInfo& operator=(const IconInfo&) = delete;
 };
 
 // The loader takes a resource's size from the file's directory without checking it against the
@@ -127,8 +142,9 @@ Icon IconFromResourceBytes(std::string_view bytes, int width, int height) {
 }
 
 Image IconToBitmap(const IconObject& icon) {
-    ICONINFO info = {};
-    if (!GetIconInfo(icon.icon, &info)) return nullptr;
+    IconInfo held(icon.icon);
+    if (!held.ok) return nullptr;
+    const ICONINFO& info = held.info;
     BITMAP shape = {};
     GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof shape, &shape);
     EnsureGdiplusStarted();
@@ -139,8 +155,6 @@ Image IconToBitmap(const IconObject& icon) {
         Image converted(new ImageObject{Gdiplus::Bitmap::FromHICON(icon.icon)});
         if (converted->bitmap && converted->bitmap->GetLastStatus() == Gdiplus::Ok) result = CloneImage(*converted);
     }
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    if (info.hbmMask) DeleteObject(info.hbmMask);
     return result;
 }
 

@@ -53,9 +53,8 @@ Rect WorkArea() {
 }
 
 static int TwipsPerPixel(int axis) {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, axis) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
+    ScreenDc screen;
+    int dpi = screen.dc ? GetDeviceCaps(screen.dc, axis) : 96;
     return dpi > 0 ? 1440 / dpi : 15;
 }
 

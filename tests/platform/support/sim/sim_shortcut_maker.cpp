@@ -4,8 +4,7 @@
 namespace contract {
 
 bool MakeShortcut(const std::string& path, const LinkToMake& link) {
-    sim::SetShortcut(path, {link.target, link.arguments, link.workingDirectory, link.iconFile, link.iconIndex,
-                            link.showCommand, link.description});
+    sim::SetShortcut(path, link);
     return sim::Exists(path);
 }
 

@@ -31,7 +31,7 @@ bool MakeShortcut(const std::string& path, const LinkToMake& link) {
     shellLink->SetArguments(Wide(link.arguments).c_str());
     shellLink->SetWorkingDirectory(Wide(link.workingDirectory).c_str());
     shellLink->SetIconLocation(Wide(link.iconFile).c_str(), link.iconIndex);
-    shellLink->SetShowCmd(link.showCommand);
+    shellLink->SetShowCmd(link.windowStyle);
     shellLink->SetDescription(Wide(link.description).c_str());
     ComPtr<IPersistFile> file;
     if (FAILED(shellLink->QueryInterface(IID_IPersistFile, file.OutVoid()))) return false;

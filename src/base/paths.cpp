@@ -1,9 +1,9 @@
-#include "store/paths.h"
+#include "base/paths.h"
 
+#include "base/globals.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/system.h"
-#include "store/globals.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -54,9 +54,9 @@ void ResolveBareName(std::string& path) {
         SystemPath + "Drivers\\" + path,            SystemPath + path,
         WindowsPath + path,
     };
-    for (std::string candidate : candidates) {
-        if (PathExistsNotDir(candidate)) {
-            path = candidate;
+    for (const std::string& candidate : candidates) {
+        if (auto found = ExistingNonFolder(candidate)) {
+            path = *found;
             return;
         }
     }
@@ -84,15 +84,18 @@ bool ExpandEnvVars(std::string& path) {
     return true;
 }
 
-bool PathExists(std::string& path, bool expand) {
-    path = TrimNull(path);
-    if (expand) path = NormalizePath(path, true);
-    return !path.empty() && platform::FileAttributes(path) != platform::kInvalidFileAttributes;
+std::string ExpandedPath(std::string_view path) { return NormalizePath(TrimNull(path), true); }
+
+std::optional<std::string> ExistingPath(std::string_view path) {
+    std::string trimmed = TrimNull(path);
+    if (!PathIsPresent(trimmed)) return std::nullopt;
+    return trimmed;
 }
 
-bool PathExistsNotDir(std::string& path) {
-    if (!PathExists(path, false)) return false;
-    return platform::FileAttributes(path) != platform::kAttrDirectory;
+std::optional<std::string> ExistingNonFolder(std::string_view path) {
+    std::optional<std::string> found = ExistingPath(path);
+    if (found && platform::FileAttributes(*found) == platform::kAttrDirectory) return std::nullopt;
+    return found;
 }
 
 std::string WithTrailingSlash(std::string folder) {
@@ -136,13 +139,8 @@ bool WriteFileBytes(const std::string& path, std::string_view bytes) {
     return !path.empty() && platform::WriteWholeFile(path, bytes);
 }
 
-bool PathIsPresent(const std::string& path) { return platform::FileAttributes(path) != platform::kInvalidFileAttributes; }
-
-bool WriteThroughCopy(const std::string& file, const std::string& copy, std::string_view bytes) {
-    if (PathIsPresent(copy) && !platform::RemoveFile(copy)) return false;
-    if (!platform::WriteWholeFile(copy, bytes)) return false;
-    if (PathIsPresent(file) && !platform::RemoveFile(file)) return false;
-    return platform::CopyFileTo(copy, file, false);
+bool PathIsPresent(const std::string& path) {
+    return !path.empty() && platform::FileAttributes(path) != platform::kInvalidFileAttributes;
 }
 
 }  // namespace vyr

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "base/registry_access.h"
+#include "base/rounding.h"
 #include "platform/registry.h"
 #include "sim_fixture.h"
-#include "store/registry_access.h"
-#include "store/rounding.h"
 
 using namespace vyr;
 

@@ -1,4 +1,4 @@
-#include "store/registry_access.h"
+#include "base/registry_access.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <limits>
 #include <optional>
 
+#include "base/rounding.h"
+#include "base/text.h"
 #include "platform/text.h"
-#include "store/rounding.h"
-#include "store/text.h"
 
 namespace vyr {
 

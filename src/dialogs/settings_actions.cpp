@@ -1,15 +1,16 @@
-#include "store/settings_actions.h"
+#include "dialogs/settings_actions.h"
 
 #include <string>
 
+#include "app/reload.h"
+#include "base/globals.h"
+#include "base/paths.h"
+#include "dialogs/store_messages.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "shell/file_dialog.h"
-#include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_backup.h"
 #include "store/item_file.h"
-#include "store/paths.h"
 #include "store/settings_file.h"
 
 namespace vyr {
@@ -53,7 +54,7 @@ public:
 void BackupConfiguration() {
     std::string path = FileDialog(kNoOwner, true, "VYR Zevarev - Backup Configuration", kBackupFilter, kSettingsBackupName);
     if (path.empty() || !MayReplace(path)) return;
-    if (SaveSettings() && platform::CopyFileTo(CfgFileBak, path, false))
+    if (ReportSettingsSave(SaveSettings()) && platform::CopyFileTo(CfgFileBak, path, false))
         Inform("Backup Configuration File Successfully!");
     else
         Warn("Backup Configuration File Failed!");
@@ -74,7 +75,7 @@ void RestoreConfiguration() {
             Warn("Restore Configuration Failed!");
             return;
         }
-        ReloadAll(false, false, false);
+        ReloadAll({});
         // FIXME: Refresh the settings dialog from the variables once it exists.
     }
     Inform("Restore Configuration Successfully!");
@@ -90,9 +91,9 @@ void ResetSettings() {
     bool saved = false;
     {
         WaitCursor wait;
-        ReloadAll(true, false, false);
+        ReloadAll({.defaultSettings = true});
         // FIXME: Refresh the settings dialog from the variables once it exists.
-        saved = SaveSettings();
+        saved = ReportSettingsSave(SaveSettings());
     }
     if (saved) Inform("Reset all default program settings successfully!");
 }
@@ -104,7 +105,7 @@ void BackupShortcutsAction() {
     bool done = false;
     {
         WaitCursor wait;
-        done = BackupItems(path);
+        done = ReportItemsBackup(BackupItems(path));
     }
     if (done) Inform("Backup Shortcuts & Icons Successfully!");
 }
@@ -116,8 +117,8 @@ void RestoreShortcutsAction() {
     bool done = false;
     {
         WaitCursor wait;
-        done = RestoreItems(path);
-        if (done) ReloadAll(false, false, true);
+        done = ReportItemsRestore(RestoreItems(path));
+        if (done) ReloadAll({.recheckIcons = true});
     }
     if (done) Inform("Restore Shortcuts & Icons Successfully!");
 }
@@ -132,10 +133,10 @@ void ResetShortcuts() {
     bool saved = false;
     {
         WaitCursor wait;
-        SaveSettings();
+        ReportSettingsSave(SaveSettings());
         DeleteCachedPictures();
-        ReloadAll(false, true, false);
-        saved = SaveItems();
+        ReloadAll({.defaultItems = true});
+        saved = ReportItemsSave(SaveItems());
     }
     if (saved) Inform("Reset all default shortcuts & icons successfully!");
 }

@@ -8,11 +8,12 @@
 
 namespace vyr {
 
-// The path goes through TrimNull and, with `expand`, NormalizePath with bare-name resolution; the
-// result is handed back in `path`. True when it is not empty and the system knows it.
-bool PathExists(std::string& path, bool expand);
-// As PathExists without expansion, but false for a plain folder (attributes exactly "directory").
-bool PathExistsNotDir(std::string& path);
+// The path through TrimNull and NormalizePath with bare-name resolution, whether or not it exists.
+std::string ExpandedPath(std::string_view path);
+// The path through TrimNull, when that is not empty and the system knows it.
+std::optional<std::string> ExistingPath(std::string_view path);
+// As ExistingPath, but nothing for a plain folder (attributes exactly "directory").
+std::optional<std::string> ExistingNonFolder(std::string_view path);
 std::string NormalizePath(std::string path, bool resolveBare);
 // Replaces the first %NAME% reference, everywhere it occurs; false when there is none or the
 // variable is empty or unknown.
@@ -33,11 +34,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 std::optional<std::string> ReadFileOfSize(const std::string& path, std::uint64_t size);
 // Creates or truncates the file and writes the bytes; false on any failure.
 bool WriteFileBytes(const std::string& path, std::string_view bytes);
-// The write-then-copy scheme of the program's own files: the bytes go to `copy` first, then
-// `copy` replaces `file`. Whenever this stops part-way, one of the two still holds a complete
-// file (the old one or the new one). False when any step failed.
-bool WriteThroughCopy(const std::string& file, const std::string& copy, std::string_view bytes);
-// True when the path names an existing file or folder.
+// True when the path, exactly as given, names an existing file or folder.
 bool PathIsPresent(const std::string& path);
 
 // Appends "\" unless the text is empty or ends with one.

@@ -1,4 +1,4 @@
-#include "store/settings_actions.h"
+#include "dialogs/settings_actions.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include <string>
 
+#include "base/paths.h"
 #include "platform/sim/sim.h"
 #include "sim_fixture.h"
-#include "store/paths.h"
 
 using namespace vyr;
 
@@ -66,24 +66,23 @@ TEST_F(PathsTest, ExpandEnvVarsReplacesOneReferenceEverywhere) {
     EXPECT_FALSE(ExpandEnvVars(empty));
 }
 
-TEST_F(PathsTest, PathExistsNormalisesAndHandsTheResultBack) {
+TEST_F(PathsTest, ExistingPathsComeBackNormalised) {
     sim::WriteFile("C:\\WINDOWS\\system32\\calc.exe", "x");
-    std::string bare = "calc.exe";
-    EXPECT_TRUE(PathExists(bare, true));
-    EXPECT_EQ(bare, "C:\\WINDOWS\\system32\\calc.exe");
+    EXPECT_EQ(ExpandedPath("calc.exe"), "C:\\WINDOWS\\system32\\calc.exe");
+    EXPECT_EQ(ExpandedPath(" \"C:\\gone.exe\" "), "C:\\gone.exe") << "normalised whether it exists or not";
 
     std::string padded = std::string("  c:\\windows  ") + '\0' + "junk";
-    EXPECT_TRUE(PathExists(padded, false)) << "a folder exists, in any letter case";
-    EXPECT_EQ(padded, "c:\\windows");
-    EXPECT_FALSE(PathExistsNotDir(padded));
+    EXPECT_EQ(ExistingPath(padded), "c:\\windows") << "a folder exists, in any letter case";
+    EXPECT_EQ(ExistingNonFolder(padded), std::nullopt);
+    EXPECT_EQ(ExistingPath("C:\\gone.exe"), std::nullopt);
 
     std::string hidden = "C:\\secret";
     sim::MakeFolders(hidden);
     sim::SetAttributes(hidden, platform::kAttrHidden);
-    EXPECT_TRUE(PathExistsNotDir(hidden)) << "only a plain folder is refused";
+    EXPECT_EQ(ExistingNonFolder(hidden), hidden) << "only a plain folder is refused";
 
-    std::string empty;
-    EXPECT_FALSE(PathExists(empty, true));
+    EXPECT_EQ(ExistingPath(ExpandedPath("")), std::nullopt);
+    EXPECT_FALSE(PathIsPresent(""));
 }
 
 TEST_F(PathsTest, SpecialFoldersAndUserName) {
