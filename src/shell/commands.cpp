@@ -1,5 +1,7 @@
 #include <iterator>
 
+#include "base/globals.h"
+#include "dialogs/store_messages.h"
 #include "items/image_cache.h"
 #include "platform/shell_actions.h"
 #include "shell/dock_hooks.h"
@@ -7,7 +9,6 @@
 #include "shell/recycle_bin.h"
 #include "shell/system_actions.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
@@ -63,7 +64,7 @@ bool RunShellCommand(int code) {
 
 void ToggleDesktopIcons() {
     SetZevarevIcons(!DesktopIconsHidden);
-    SaveSettings();
+    ReportSettingsSave(SaveSettings());
 }
 
 void ShowDialog(const std::function<void()>& hook) {
@@ -149,8 +150,8 @@ void ToggleDragLock() {
     DragLocked = !DragLocked;
     DressDragLockEntry(DragLocked);
     BuildIconCache(kDragLockEntry);
-    SaveItems();
-    SaveSettings();
+    ReportItemsSave(SaveItems());
+    ReportSettingsSave(SaveSettings());
 }
 
 }  // namespace vyr

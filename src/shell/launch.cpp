@@ -1,13 +1,13 @@
 #include "shell/launch.h"
 
+#include "base/globals.h"
+#include "base/paths.h"
+#include "base/text.h"
 #include "items/shortcut_info.h"
 #include "platform/shell_actions.h"
 #include "platform/ui.h"
 #include "shell/dock_hooks.h"
-#include "store/globals.h"
 #include "store/item_store.h"
-#include "store/paths.h"
-#include "store/text.h"
 
 namespace vyr {
 
@@ -52,7 +52,7 @@ int OpenShortcut(const std::string& shortcut, int showCommand, bool& missing) {
     if (values.Target.empty()) ReadShortcut(shortcut, values);
     std::string target = TrimNull(values.Target);
     if (target.empty()) return Open(shortcut, "", FolderOfPath(shortcut), showCommand);
-    if (!PathExists(target, false)) {
+    if (!ExistingPath(target)) {
         missing = true;
         return 0;
     }
@@ -64,7 +64,7 @@ int OpenShortcut(const std::string& shortcut, int showCommand, bool& missing) {
 int OpenItem(ItemData& data) {
     std::string target = Trimmed(data.Target);
     std::string link = Trimmed(data.Link);
-    std::string file = PathExists(target, false) ? target : PathExists(link, false) ? link : std::string();
+    std::string file = ExistingPath(target) ? target : ExistingPath(link) ? link : std::string();
     if (file.empty()) {
         WarnMissing(link);
         return 0;

@@ -1,9 +1,9 @@
 #include "shell/recycle_bin.h"
 
+#include "base/globals.h"
 #include "platform/recycle_bin.h"
 #include "platform/shell_actions.h"
 #include "platform/ui.h"
-#include "store/globals.h"
 
 namespace vyr {
 

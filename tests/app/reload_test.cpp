@@ -122,7 +122,7 @@ TEST_F(ReloadTest, RunAtLogOnRenewsTheRunEntryOnlyWhenTheSettingsAreTaken) {
     EXPECT_TRUE(IsEmpty(RegReadValue(runKey, "VYR Zevarev"))) << "reading the file writes nothing";
     InitData({.firstTime = true, .loadSettings = true});
     EXPECT_TRUE(LoadAtStartup);
-    EXPECT_EQ(ResultText(RegReadValue(runKey, "VYR Zevarev")), "C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe");
+    EXPECT_EQ(ResultText(RegReadValue(runKey, "VYR Zevarev")), "\"C:\\Program Files\\VYR Zevarev\\VYRZevarev.exe\"");
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "dock_log.h"
 #include "items/pictures.h"
 #include "platform/sim/sim.h"
+#include "platform/window.h"
 #include "shell/launch.h"
 #include "shell/system_actions.h"
 #include "startup/startup.h"
-#include "store/globals.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 
@@ -112,22 +113,29 @@ TEST_F(CommandsTest, CodesOutsideTheTableOnlyRunTheClosingSteps) {
     EXPECT_TRUE(sim::MessageBoxes().empty());
 }
 
-TEST_F(CommandsTest, WithAutoHideEveryCommandButExitEndsWithTheRingHidden) {
+TEST_F(CommandsTest, WithAutoHideACommandEndsWithTheRingHidden) {
     AutoHide = true;
     RunCommand(81);
     EXPECT_EQ(log, (std::vector<std::string>{"EscCancel", "EscCancel", "MinWindows 2"}));
-    log.clear();
-    RunCommand(71);
-    EXPECT_EQ(log, (std::vector<std::string>{"EscCancel"}));
-    ExitProgram();
 }
 
-TEST_F(CommandsTest, ExitEndsTheMessageLoopOnceAndLeavesTheExitToAfterIt) {
+TEST_F(CommandsTest, ExitEndsTheMessageLoopAndLeavesTheExitToAfterIt) {
+    struct Ticks : platform::WindowEvents {
+        int count = 0;
+        void Timer(int) override { ++count; }
+    } ticks;
+    platform::Window window = platform::CreateLayeredWindow({0, 0, 10, 10}, "ticks", ticks);
+    ASSERT_TRUE(window);
+    platform::SetWindowTimer(*window, 1, 100);
+
+    AutoHide = true;
     RunCommand(71);
-    RunCommand(71);  // queued while the first one's events ran
-    //QUITCHECK
+    RunCommand(71);  // a second click before the loop ends
+    EXPECT_EQ(log, (std::vector<std::string>{"EscCancel", "EscCancel"})) << "no closing steps";
     EXPECT_FALSE(sim::Exists(CfgFile)) << "nothing is saved inside the click";
-    platform::RunMessageLoop();  // returns: the quit was posted
+    platform::RunMessageLoop();
+    EXPECT_EQ(ticks.count, 0) << "the loop ends at once";
+    platform::KillWindowTimer(*window, 1);
     ExitProgram();
     EXPECT_TRUE(sim::Exists(CfgFile));
 }

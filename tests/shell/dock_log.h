@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "shell/dock_hooks.h"
 #include "shell/system_actions.h"
-#include "store/globals.h"
 #include "sim_fixture.h"
 
 class DockLogTest : public SimTest {

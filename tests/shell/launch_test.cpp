@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/globals.h"
 #include "dock_log.h"
-#include "platform/sim/sim.h"
 #include "platform/shell_links.h"
-#include "store/globals.h"
+#include "platform/sim/sim.h"
 #include "store/item_store.h"
 
 using namespace vyr;
