@@ -8,10 +8,11 @@
 #include "items/image_cache.h"
 #include "platform/window.h"
 #include "shell/launch.h"
-#include "store/globals.h"
+#include "base/globals.h"
+#include "dialogs/store_messages.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
+#include "base/rounding.h"
 
 namespace vyr {
 
@@ -152,7 +153,7 @@ void FrmMain::DropOffRing(int slot, int x, int y) {
     (void)x;
     (void)y;
     DockNormal(false);
-    SaveItems();
+    ReportItemsSave(SaveItems());
 }
 
 void FrmMain::CaptureLost() {

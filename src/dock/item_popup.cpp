@@ -1,6 +1,6 @@
 #include "dock/item_popup.h"
 
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
 
 namespace vyr {

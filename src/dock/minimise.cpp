@@ -5,9 +5,9 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/window.h"
-#include "store/globals.h"
+#include "base/globals.h"
 #include "store/item_store.h"
-#include "store/rounding.h"
+#include "base/rounding.h"
 
 namespace vyr {
 

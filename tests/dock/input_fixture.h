@@ -1,7 +1,7 @@
 // A shown ring that is clicked, dragged and typed at through injected input.
 #pragma once
 #include "ring_fixture.h"
-#include "store/globals.h"
+#include "base/globals.h"
 
 namespace ring {
 
