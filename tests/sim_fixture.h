@@ -18,6 +18,8 @@ protected:
         vyr::SetUpFolders();
         vyr::DimensionItemStore();
         vyr::InitData({.firstTime = true});
+        // Without an item file the start fills the default groups; tests begin from nothing.
+        vyr::DimensionItemStore();
     }
 };
 

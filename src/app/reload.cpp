@@ -12,6 +12,7 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/system.h"
+#include "shell/catalogue.h"
 #include "shell/system_actions.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -92,10 +93,8 @@ void InitData(const InitOptions& options) {
     if (options.loadSettings && LoadSettings() && LoadAtStartup) LoadAtStartup = SetAutoRun(true) == 1;
     ImageBankCount = 4;
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
-    // FIXME: The built-in catalogue is built here.
-    if (!(options.loadItems && LoadItems())) {
-        // FIXME: The default groups of slots 3..8 are built here.
-    }
+    BuildCatalogue();
+    if (!(options.loadItems && LoadItems())) CreateDefaultGroups();
     ComputeSlotGeometry();
 }
 

@@ -7,8 +7,6 @@
 namespace vyr {
 namespace {
 
-std::string DefaultValue(const std::string& keyPath) { return TrimNull(ResultText(RegReadValue(keyPath, ""))); }
-
 // One pass over a classes tree ("HKEY_CLASSES_ROOT\" or the machine's "SOFTWARE\Classes\");
 // returns the "DefaultIcon" text found, empty when none.
 std::string LookUpIn(const std::string& classes, const std::string& extension, std::string& iconFile,
@@ -35,6 +33,8 @@ std::string LookUpIn(const std::string& classes, const std::string& extension, s
 }
 
 }  // namespace
+
+std::string DefaultValue(const std::string& keyPath) { return TrimNull(ResultText(RegReadValue(keyPath, ""))); }
 
 std::string ProgramOfCommand(const std::string& command) {
     const std::string upper = UpperAscii(command);

@@ -11,6 +11,9 @@ namespace vyr {
 // Leaves both outputs untouched when the registry names no icon.
 void LookUpAssociatedIcon(const std::string& extension, std::string& iconFile, std::int32_t& iconIndex);
 
+// The default value of the key, trimmed; empty when it cannot be read.
+std::string DefaultValue(const std::string& keyPath);
+
 constexpr int kDefaultBrowser = 0;
 constexpr int kDefaultMailer = 1;
 // The program file of the default web browser (0) or mail program (1), normalised whether or not

@@ -6,6 +6,8 @@ namespace vyr {
 
 std::string DisplayNameFromPath(const std::string& path, bool folder) {
     std::string trimmed = TrimNull(path);
+    // "C:\Docs\" names the folder Docs; a drive root keeps its drive ("C:").
+    while (!trimmed.empty() && trimmed.back() == '\\') trimmed.pop_back();
     auto slash = trimmed.rfind('\\');
     std::string name = slash == std::string::npos ? trimmed : trimmed.substr(slash + 1);
     bool dropsExtension = !folder && (EndsWithNoCase(trimmed, ".LNK") || EndsWithNoCase(trimmed, ".EXE"));

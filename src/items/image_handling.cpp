@@ -6,6 +6,7 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "items/associations.h"
+#include "items/classify.h"
 #include "items/display_name.h"
 #include "items/icon_directory.h"
 #include "items/shortcut_info.h"
@@ -60,32 +61,6 @@ bool ExtractInstallerIcon(const std::string& file, int item) {
     return SavePng(*bitmap, destination) == platform::kStatusOk;
 }
 
-void SetSysIcon(int item, const char* picture) { Items[item].IconFile.Set(SysIconPath + picture); }
-
-// From the last "." to the end, upper-cased; empty without a ".".
-std::string Extension(const std::string& path) {
-    auto dot = path.rfind('.');
-    return dot == std::string::npos ? std::string() : UpperAscii(path.substr(dot));
-}
-
-void RebuildShortcutIcon(int item, const std::string& link, const std::string& extension) {
-    if (extension == ".URL") LoadShortcutInfo(link);
-    std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
-    bool written = EndsWithNoCase(iconFile, ".ICO")
-                       ? ConvertIconFile(iconFile, ItemIconFile(item))
-                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = ShortcutInfo.IconFile.Get(),
-                                                                  .fallback = ShortcutInfo.Target.Get(),
-                                                                  .iconIndex = ShortcutInfo.IconIndex,
-                                                                  .item = item});
-    if (!written) SetSysIcon(item, "Problem.png");
-}
-
-void RebuildProgramIcon(int item, const std::string& program, const std::string& extension) {
-    bool written = extension == ".MSI" ? ExtractItemIcon(ExtractMode::kInstaller, {.file = program, .item = item})
-                                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = program, .item = item});
-    if (!written) SetSysIcon(item, "Problem.png");
-}
-
 void RebuildDocumentIcon(int item, const std::string& link, const std::string& extension) {
     std::string iconFile;
     std::int32_t iconIndex = 0;
@@ -99,7 +74,7 @@ void RebuildDocumentIcon(int item, const std::string& link, const std::string& e
     // Only a failed association renames the item; the shell's own icon failing leaves the title.
     if (associated) Items[item].Title.Set(DisplayNameFromPath(link, false));
     Items[item].ImageIndex = item;
-    SetSysIcon(item, "File.png");
+    SetSysIcon(item, kFilePicture);
 }
 
 }  // namespace
@@ -176,32 +151,44 @@ std::string NewCacheIconPath() {
     }
 }
 
+void SetSysIcon(int item, std::string_view picture) {
+    if (IsValidItem(item)) Items[item].IconFile.Set(SysIconPath + std::string(picture));
+}
+
+void MakeShortcutPicture(int item, const std::string& link, const std::string& extension) {
+    if (extension == ".URL") LoadShortcutInfo(link);
+    std::string iconFile = TrimNull(ShortcutInfo.IconFile.Get());
+    bool written = EndsWithNoCase(iconFile, ".ICO")
+                       ? ConvertIconFile(iconFile, ItemIconFile(item))
+                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = ShortcutInfo.IconFile.Get(),
+                                                                  .fallback = ShortcutInfo.Target.Get(),
+                                                                  .iconIndex = ShortcutInfo.IconIndex,
+                                                                  .item = item});
+    if (!written) SetSysIcon(item, kProblemPicture);
+}
+
+void MakeProgramPicture(int item, const std::string& program, const std::string& extension) {
+    bool written = extension == ".MSI" ? ExtractItemIcon(ExtractMode::kInstaller, {.file = program, .item = item})
+                                       : ExtractItemIcon(ExtractMode::kShortcut, {.file = program, .item = item});
+    if (!written) SetSysIcon(item, kProblemPicture);
+}
+
 void RebuildItemIcon(int item) {
     if (!IsValidItem(item)) return;
     ItemData& data = Items[item];
     const std::string link = TrimNull(data.Link.Get());
-    if (!ExistingPath(link)) return SetSysIcon(item, "Problem.png");
+    if (!ExistingPath(link)) return SetSysIcon(item, kProblemPicture);
     // The item file names this path; an extracted picture is only ever written inside the cache.
     if (!InIconCache(TrimNull(data.IconFile.Get()))) data.IconFile.Set(NewCacheIconPath());
     LastClassifiedItem = item;
     ShortcutInfo = BlankShortcutInfo;
 
-    // A shortcut to something other than a program, without an icon of its own, stands for its target.
-    std::string path = link;
-    std::string extension = Extension(path);
-    if (extension == ".LNK") {
-        LoadShortcutInfo(link);
-        std::string target = TrimNull(ShortcutInfo.Target.Get());
-        if (!EndsWithNoCase(target, ".EXE") && !EndsWithNoCase(target, ".SCR") && !ExistingPath(ShortcutInfo.IconFile.Get())) {
-            path = target;
-            extension = Extension(target);
-        }
-    }
-    if (extension == ".LNK" || extension == ".URL") return RebuildShortcutIcon(item, link, extension);
-    if (extension == ".EXE" || extension == ".SCR" || extension == ".MSI") return RebuildProgramIcon(item, path, extension);
-    std::uint32_t attributes = platform::FileAttributes(path);
-    if (attributes != platform::kInvalidFileAttributes && (attributes & platform::kAttrDirectory))
-        return SetSysIcon(item, "Folder.png");
+    ResolvedPath resolved = ResolveItemPath(link);
+    const std::string& extension = resolved.extension;
+    if (extension == ".LNK" || extension == ".URL") return MakeShortcutPicture(item, link, extension);
+    if (extension == ".EXE" || extension == ".SCR" || extension == ".MSI")
+        return MakeProgramPicture(item, resolved.path, extension);
+    if (IsFolderPath(resolved.path)) return SetSysIcon(item, kFolderPicture);
     RebuildDocumentIcon(item, link, extension);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/graphics.h"
 #include "platform/icons.h"
@@ -49,6 +50,21 @@ bool LoadAndSavePng(const std::string& source, const std::string& destination, c
 // Re-creates the picture of an existing item from its Link, with the decisions classification
 // makes for a new item; drive and special-folder pictures are not derived again.
 void RebuildItemIcon(int item);
+
+// The program's own stand-in pictures in SysIconPath.
+inline constexpr const char* kProblemPicture = "Problem.png";  // a shortcut or program without one
+inline constexpr const char* kFilePicture = "File.png";        // any other file
+inline constexpr const char* kFolderPicture = "Folder.png";
+
+// The item's IconFile becomes the program's own picture of that name in SysIconPath.
+void SetSysIcon(int item, std::string_view picture);
+// The picture of a shortcut (".lnk") or internet-shortcut (".url") file whose information
+// ShortcutInfo holds: its ".ico" file converted, else extracted from its icon file or target;
+// "Problem.png" when neither gives one.
+void MakeShortcutPicture(int item, const std::string& link, const std::string& extension);
+// The picture of a program (".exe", ".scr") from its first icon group, or of an installer package
+// (".msi") from the shell; "Problem.png" when there is none.
+void MakeProgramPicture(int item, const std::string& program, const std::string& extension);
 
 // IconCachePath followed by the lowest number N whose picture file N.png does not exist yet.
 std::string NewCacheIconPath();

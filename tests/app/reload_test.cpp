@@ -96,6 +96,7 @@ TEST_F(ReloadTest, RecheckingIconsStoresBothPathsTrimmed) {
     SetUpFolders();
     DimensionItemStore();
     InitData({.firstTime = true});
+    DimensionItemStore();  // not the default groups
     Items[130].IconFile.SetRaw(u"  C:\\a.png  ");
     Items[130].CustomIcon.SetRaw(std::u16string(255, u'\0'));
     Items[131].Kind = kKindGroupMember;  // a member whose picture and link are both gone

@@ -160,13 +160,13 @@ TEST_F(SettingsActionsTest, ResetShortcutsClearsItemsAndCachedPictures) {
 
     sim::QueueMessageBoxAnswer(platform::kIdYes);
     ResetShortcuts();
-    EXPECT_EQ(Items[5].Title.Get(), "");
+    EXPECT_EQ(Items[5].Title.Get(), "Accessories Group") << "the default again";
     EXPECT_FALSE(sim::Exists(IconCachePath + "mine.png"));
     EXPECT_TRUE(sim::Exists(UserIconFile));
     EXPECT_TRUE(sim::Exists(CfgFile)) << "the settings are saved first";
     DimensionItemStore();
     ASSERT_TRUE(LoadItems());
-    EXPECT_EQ(Items[5].Title.Get(), "") << "and the emptied items";
+    EXPECT_EQ(Items[5].Title.Get(), "Accessories Group") << "and the defaults";
     EXPECT_EQ(LastBox().text, "Reset all default shortcuts & icons successfully!");
     EXPECT_EQ(LastBox().style, platform::kMbIconInformation);
     ExpectCursorBack();

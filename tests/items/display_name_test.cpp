@@ -17,7 +17,9 @@ TEST(DisplayNameFromPath, ShortcutsAndProgramsLoseTheirExtensionOtherNamesStayWh
         {"C:\\Links\\Home.url", false, "Home.url"},
         {"C:\\Tools\\Old.exe", true, "Old.exe"},  // a folder keeps its whole name
         {"setup.exe", false, "setup"},
-        {"C:\\Docs\\", true, ""},
+        {"C:\\Docs\\", true, "Docs"},
+        {"C:\\Docs\\\\", true, "Docs"},
+        {"E:\\", true, "E:"},
     };
     for (const Case& c : cases) EXPECT_EQ(vyr::DisplayNameFromPath(c.path, c.folder), c.name) << c.path;
 }

@@ -56,6 +56,13 @@ TEST(FilesContract, DeleteListAndSizes) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"folder.png", "one.png", "two.PNG"}));
     EXPECT_TRUE(platform::ListFolder(scratch.path() + "*.gif").empty());
+    // A trailing ".*" also takes names without a dot: "*.*" lists everything.
+    ASSERT_TRUE(platform::MakeFolder(scratch.path() + "Projects"));
+    ASSERT_TRUE(platform::WriteWholeFile(scratch.path() + "README", "x"));
+    names.clear();
+    for (const auto& entry : platform::ListFolder(scratch.path() + "*.*")) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Projects", "README", "folder.png", "one.png", "three.txt", "two.PNG"}));
 
     EXPECT_EQ(platform::FileSize(scratch.path() + "one.png"), 5u);
     EXPECT_EQ(platform::FileSize(scratch.path() + "folder.png"), std::nullopt);

@@ -31,7 +31,7 @@ TEST_F(StoredFilesTest, ASecondStartReadsWhatTheFirstLeft) {
     settings[0] = 32;  // the ring's icon size
     sim::WriteFile(kData + "VYRCfg.cfg", settings);
     std::string items = *sim::ReadFile(kData + "VYRMenu.cfg");
-    items.replace(kItem4Title, 6, "Editor");
+    items.replace(kItem4Title, 128, "Editor" + std::string(122, ' '));
     sim::WriteFile(kData + "VYRMenu.cfg", items);
 
     ASSERT_EQ(Main(), 0);

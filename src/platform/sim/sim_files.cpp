@@ -68,7 +68,7 @@ bool IsValidPath(const std::string& path) {
 }
 
 // "*" and "?" matching, case-insensitive.
-bool Matches(const std::string& name, const std::string& pattern) {
+bool MatchesExactly(const std::string& name, const std::string& pattern) {
     std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
@@ -83,6 +83,14 @@ bool Matches(const std::string& name, const std::string& pattern) {
     }
     while (p < pattern.size() && pattern[p] == '*') ++p;
     return p == pattern.size();
+}
+
+// As the system matches: a pattern ending in ".*" also takes a name without a dot, so "*.*"
+// lists every entry.
+bool Matches(const std::string& name, const std::string& pattern) {
+    if (MatchesExactly(name, pattern)) return true;
+    return pattern.size() >= 2 && pattern.ends_with(".*") && name.find('.') == std::string::npos &&
+           MatchesExactly(name, pattern.substr(0, pattern.size() - 2));
 }
 
 }  // namespace
