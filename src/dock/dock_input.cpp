@@ -7,6 +7,7 @@
 #include "dock/item_popup.h"
 #include "items/image_cache.h"
 #include "platform/window.h"
+#include "shell/item_moves.h"
 #include "shell/launch.h"
 #include "base/globals.h"
 #include "dialogs/store_messages.h"
@@ -147,11 +148,11 @@ void FrmMain::OtherRelease() {
 }
 
 void FrmMain::DropOffRing(int slot, int x, int y) {
-    // FIXME: the item is removed here (asking first for a group); when it was, the removal
-    // animation plays at (x, y) and the slot arrays are rebuilt.
-    (void)slot;
-    (void)x;
-    (void)y;
+    if (RemoveItem(slot, false) == 1) {
+        // The slot arrays first: the animation's frames show the slot already emptied.
+        IniIconParam();
+        DockDelEffect(x, y);
+    }
     DockNormal(false);
     ReportItemsSave(SaveItems());
 }

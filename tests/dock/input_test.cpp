@@ -85,17 +85,83 @@ TEST_F(DockInputTest, ThePressIsCapturedSoThatAReleaseOverTransparentPixelsStill
     EXPECT_FALSE(DockDragging);
     EXPECT_FALSE(form->DragArmed);
     EXPECT_EQ(form->DragSlot, -1);
-    EXPECT_EQ(At(Frame(), Middle(5).first, Middle(5).second), SlotColour(5)) << "the resting ring again";
+    EXPECT_EQ(Items[5].Kind, kKindBlankSlot) << "the drop off the ring took place";
 
     // Losing the capture mid-drag ends the drag and removes nothing.
+    at = Screen(Middle(7));
     Down(at);
     Move({at.first + 30, at.second + 30});
     ASSERT_TRUE(DockDragging);
     platform::ReleaseMouseCapture();
     EXPECT_FALSE(DockDragging);
     EXPECT_FALSE(form->DragArmed);
+    EXPECT_EQ(Items[7].Kind, kKindShortcut);
+    EXPECT_EQ(At(Frame(), Middle(7).first, Middle(7).second), SlotColour(7)) << "the resting ring again";
+}
+
+// A release that arrives once while a drop is being handled, as one queued behind a question or
+// an animation would.
+class LateRelease : public platform::WindowEvents {
+public:
+    LateRelease(FrmMain& form, int x, int y) : form_(form), x_(x), y_(y) {
+        window_ = platform::CreateLayeredWindow({0, 0, 1, 1}, "late", *this);
+        platform::SetWindowTimer(*window_, 1, 10);
+    }
+    void Timer(int) override {
+        platform::KillWindowTimer(*window_, 1);
+        form_.MouseUp(platform::kButtonLeft, 0, x_, y_);
+    }
+
+private:
+    FrmMain& form_;
+    int x_, y_;
+    platform::Window window_;
+};
+
+TEST_F(DockInputTest, DraggingAnItemOffTheRingRemovesItOnceAndSaves) {
+    ShowRing();
+    int writes = sim::OperationCount(sim::FileOp::Write);
+    int presents = Frame().presents;
+    EXPECT_EQ(DragSlotTo(5, Empty()), form->Handle());
+    EXPECT_EQ(Items[5].Kind, kKindBlankSlot);
+    EXPECT_TRUE(sim::MessageBoxes().empty()) << "a shortcut goes without a question";
+    EXPECT_GE(Frame().presents, presents + 5) << "the removal animation";
+    EXPECT_EQ(At(Frame(), Middle(5).first, Middle(5).second), kHighlight) << "an empty square stays";
+    const int writesPerDrop = sim::OperationCount(sim::FileOp::Write) - writes;
+    EXPECT_GT(writesPerDrop, 0) << "the item file is saved";
+
+    // A second release while the drop is handled finds nothing armed: one removal, one save.
+    Items[6].Kind = kKindGroup;
+    IniIconParam();
+    sim::QueueMessageBoxAnswer(platform::kIdYes);
+    writes = sim::OperationCount(sim::FileOp::Write);
+    LateRelease late(*form, 5, 5);
+    DragSlotTo(6, Empty());
+    EXPECT_EQ(Items[6].Kind, kKindBlankSlot);
+    ASSERT_EQ(sim::MessageBoxes().size(), 1u);
+    EXPECT_EQ(sim::MessageBoxes()[0].text, "Are you sure to delete the selected group?");
+    EXPECT_EQ(sim::OperationCount(sim::FileOp::Write) - writes, writesPerDrop);
+}
+
+TEST_F(DockInputTest, ADeclinedQuestionOrALockedRingKeepsTheItem) {
+    ShowRing();
+    Items[6].Kind = kKindGroup;
+    IniIconParam();
+    DragSlotTo(6, Empty());  // the question's default answer is No
+    EXPECT_EQ(sim::MessageBoxes().size(), 1u);
+    EXPECT_EQ(Items[6].Kind, kKindGroup);
+    EXPECT_EQ(At(Frame(), Middle(6).first, Middle(6).second), SlotColour(6));
+
+    DragLocked = true;
+    auto at = Screen(Middle(5));
+    Down(at);
+    EXPECT_TRUE(form->DragArmed) << "a locked ring still arms";
+    int presents = Frame().presents;
+    Move({at.first + 20, at.second});
+    EXPECT_FALSE(DockDragging);
+    EXPECT_EQ(Frame().presents, presents) << "no drag picture";
+    Up(Empty());
     EXPECT_EQ(Items[5].Kind, kKindShortcut);
-    EXPECT_EQ(At(Frame(), Middle(5).first, Middle(5).second), SlotColour(5));
 }
 
 TEST_F(DockInputTest, AReleaseOffEverySlotOpensNothingAndDrawsTheRestingPicture) {
