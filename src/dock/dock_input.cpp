@@ -5,6 +5,7 @@
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
 #include "dock/item_popup.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "items/image_cache.h"
 #include "platform/window.h"
 #include "shell/item_moves.h"
@@ -170,13 +171,11 @@ void FrmMain::IconClick(int mode) {
     if (h < 0 || h > kLastSlot) return;
     static constexpr ItemClick kClicks[] = {ItemClick::Left, ItemClick::OtherButton, ItemClick::Key};
     if (mode < 0 || mode > 2) return;
-    if (ActivateDockItem(h, kClicks[mode]) == ItemAction::OpenMenu) {
-        // FIXME: the group menu of slot h opens here.
-    }
+    if (ActivateDockItem(h, kClicks[mode]) == ItemAction::OpenMenu && SubMenuForm) SubMenuForm->MenuFocus(true, h);
 }
 
 void FrmMain::KeyDown(int keyCode, int shiftMask) {
-    // FIXME: an open group menu closes first.
+    if (MenuShown && SubMenuForm) SubMenuForm->EscCancel(false);
     const int remembered = HoverSlot;
     if (keyCode == kKeyEscape) {
         EscCancel();

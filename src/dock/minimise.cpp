@@ -3,6 +3,7 @@
 
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "items/image_cache.h"
 #include "platform/window.h"
 #include "base/globals.h"
@@ -110,12 +111,11 @@ void FrmMain::Hide() {
 }
 
 void FrmMain::Timer4_Timer() {
-    // FIXME: a highlighted group-menu row and a member dragged out of the group menu keep the count
-    // at 0 too, and an open group menu closes before the hide.
-    bool idle = AutoHide && HoverSlot == -1 && MenuFocusRow == -1 && !DockDragging;
+    bool idle = AutoHide && HoverSlot == -1 && MenuFocusRow == -1 && !DockDragging && !MenuDragging;
     IdleTicks = idle ? IdleTicks + 1 : 0;
     if (IdleTicks < kIdleSeconds) return;
     IdleTicks = 0;
+    if (MenuShown && SubMenuForm) SubMenuForm->EscCancel(true);
     bool fade = AnimateFade;
     AnimateFade = DockState != kDockMinimised;
     EscCancel();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "dock/item_popup.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "input_fixture.h"
 #include "platform/sim/sim_shell.h"
 #include "store/item_file.h"
@@ -284,6 +285,30 @@ TEST_F(DockInputTest, InActiveModeTheKeysChooseSlotsAndOutsideItTheyDoNothing) {
         Key(key);
     }
     EXPECT_EQ(LaunchedFiles().size(), launched);
+}
+
+TEST_F(DockInputTest, GroupsOpenTheirMenuByClickAndByKeyAndAnyKeyClosesIt) {
+    ShowRing();
+    FrmSubMenu menu;
+    ASSERT_TRUE(menu.Load());
+    Items[11].Kind = kKindGroup;
+    for (int p = 1; p <= 2; ++p) {
+        Items[100 + p] = {};
+        Items[100 + p].Kind = kKindGroupMember;
+        Items[100 + p].Title.Set("Member " + std::to_string(p));
+        GroupLists[11].Members[p] = 100 + p;
+    }
+    GroupLists[11].Count = 2;
+    IniIconParam();
+
+    Click(Screen(Middle(11)));
+    EXPECT_TRUE(MenuShown);
+    EXPECT_EQ(menu.GroupSlot, 11);
+    AltSpace();  // a key first closes the open menu
+    EXPECT_FALSE(MenuShown);
+    Key('A');
+    EXPECT_TRUE(MenuShown) << "slot 11's letter opens its menu";
+    menu.Unload();
 }
 
 TEST_F(DockInputTest, AltSpaceRaisesTheRingWithItsBackdropAndEscapeLowersIt) {
