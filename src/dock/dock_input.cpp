@@ -59,8 +59,6 @@ void FrmMain::RedrawRing() {
 
 void FrmMain::MouseDown(int button, int shiftMask, int x, int y) {
     (void)shiftMask;
-    (void)x;
-    (void)y;
     // The release must come back here even over transparent pixels, which otherwise let it through.
     if (window_) platform::SetMouseCapture(*window_);
     EnableTimer(Timer2, true);
