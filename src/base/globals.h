@@ -50,7 +50,7 @@ inline std::int32_t MaxMenuRows = 0;
 // ---- selection and interaction state ----
 inline std::int32_t CurItem = 0;
 inline std::int32_t CurGroup = 0;
-// The 1-based place of CurItem in CurGroup's list when it is a member; set by the group menu.
+// The 1-based place of CurItem in CurGroup's member list, when CurItem is a member.
 inline std::int32_t CurPosition = 0;
 inline std::int32_t HoverSlot = -1;
 inline std::int32_t MenuFocusRow = -1;

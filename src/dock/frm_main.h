@@ -59,7 +59,18 @@ public:
 
     // ---- showing ----
     void DockFocus(bool getFocus);
+    // Shown (0), minimised (1) or hidden (2); the one way the ring's state changes.
     void MinWindows(std::int32_t newState);
+    void Timer4_Timer();
+
+    // ---- input ----
+    // Acts on HoverSlot's item: 0 left click, 1 right click on a kind of 7 or above, 2 key.
+    void IconClick(int mode);
+    // Leaves active mode and sends the ring to the bottom of the window order.
+    void EscCancel();
+    // Enters active mode: raised, with the backdrop and the slot letters, the keys choosing slots.
+    void AltSpace();
+    void Timer2_Timer();
     void EnableTimer(TimerId id, bool enabled);
     bool TimerEnabled(TimerId id) const { return (timers_ >> id & 1u) != 0; }
 
@@ -67,7 +78,12 @@ public:
     platform::WindowHandle Handle() const;
 
     // ---- window events ----
+    void MouseDown(int button, int shiftMask, int x, int y) override;
     void MouseMove(int buttons, int shiftMask, int x, int y) override;
+    void MouseUp(int button, int shiftMask, int x, int y) override;
+    void KeyDown(int keyCode, int shiftMask) override;
+    void KeyUp(int keyCode, int shiftMask) override;
+    void CaptureLost() override;
     void Timer(int timerId) override;
     void CloseRequested() override;
     bool QueryEndSession() override { return true; }
@@ -76,6 +92,8 @@ public:
     // Form fields read by the input and drag code.
     std::int32_t CentreIcon = -1;  // icon-cache column in the centre; 0 or less: the default picture
     std::int32_t DragSlot = -1;
+    bool DragArmed = false;  // a left press on a draggable ring slot may start a drag
+    float DragStartX = 0, DragStartY = 0;
     std::int32_t PointerX = 0, PointerY = 0;
     std::int32_t RestX = 0, RestY = 0, RestTicks = 0;
 
@@ -88,6 +106,15 @@ private:
     void DrawCentre(int column, const platform::AttributesObject* attributes);
     void ClearCentreSquare();
     void SlotLetter(int slot);
+    void ShowRing();
+    void Minimise();
+    void Hide();
+    void DisarmDrag();
+    void RedrawRing();
+    void DragTo(int x, int y);
+    void LeftRelease(bool dragged);
+    void OtherRelease();
+    void DropOffRing(int slot, int x, int y);
 
     platform::Window window_;
     platform::Surface surface_;
@@ -106,6 +133,11 @@ inline FrmMain* MainForm = nullptr;
 // The character that chooses a slot in active mode: "0".."9" for slots 1..10, "A".."Z" for
 // 11..36.
 std::string LetterOf(int slot);
+
+// Answers what launching and the commands ask of the ring with this form, from its loading to
+// its unloading.
+void ConnectDockHooks(FrmMain& form);
+void DisconnectDockHooks();
 
 // What ends the program once the message loop has returned, and at the end of the session; set
 // by the start routine.

@@ -15,6 +15,7 @@
 #include "groupmenu/frm_sub_menu.h"
 #include "dock/dock_drop.h"
 #include "items/classify.h"
+#include "dock/minimise.h"
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "platform/files.h"
@@ -214,8 +215,9 @@ int Main() {
     subMenuForm = std::make_unique<FrmSubMenu>();
     if (shown) shown = subMenuForm->Load();
     if (shown) {
+        ConnectDockHooks(*mainForm);
         LoadRingImages();
-        // FIXME: the minimised ring is placed here.
+        PlaceMinimized();
         platform::PumpPendingEvents();
         mainForm->Show();
         mainForm->DockFocus(true);
@@ -250,6 +252,7 @@ void ExitProgram() {
     StartedForm().Unload();
     // FIXME: the settings and properties dialogs unload here once they exist.
     if (subMenuForm) subMenuForm->Unload();
+    DisconnectDockHooks();
     if (mainForm) mainForm->Unload();
     if (trayForm) trayForm->Unload();
     platform::QuitMessageLoop();

@@ -216,7 +216,8 @@ void AdvanceClock(unsigned milliseconds) {
     std::uint64_t until = D().clock + milliseconds;
     while (FireNext(until)) {
     }
-    D().clock = until;
+    // Sleeps inside the events may have moved the clock past the end already.
+    D().clock = std::max(D().clock, until);
 }
 
 int PendingTimers() {

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Using the ring with the pointer and the keys: Alt+Space raises it over a darkened work area with
+# the slot letters and Escape lowers it; a click on the centre minimises it to the chosen place
+# and a click there brings it back; an item dragged off the ring is removed and saved, one
+# released on the ring stays; with auto-hide on, idle seconds fade the ring out and clicks then
+# reach the window below.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../../assets/tools.sh"
+need_magick
+
+"$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1
+data="$(appdata_dir)/Quenmar/VYR Zevarev"
+scratch=$(mktemp -d)
+PROGRAM_PID= TARGET_PID=
+trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
+
+# A 1280 x 1054 surface under Wine on a 1280 x 1024 display (see ring_test.sh): centre (640, 527),
+# 24 slots on a radius of 300; the minimised ring picture is 190 wide, 2 pixels from the edges,
+# the centre picture 128 wide, 31 pixels inside it.
+CX=640 CY=527 RADIUS=300 SLOTS=24
+CENTRE_COLOUR="0 0 255" GREY="128 128 128"
+slot_centre() {
+  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
+    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
+}
+shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
+pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
+# Polls screenshots until `test_pixel r g b` holds for the pixel; fails after about $4 seconds.
+wait_for() {  # x y what seconds test
+  local x=$1 y=$2 what=$3 seconds=$4
+  shift 4
+  for _ in $(seq $((seconds * 5))); do
+    shot poll
+    # shellcheck disable=SC2046
+    "$@" $(pixel poll "$x" "$y") && return 0
+    sleep 0.2
+  done
+  fail "$what: pixel ($x, $y) is ($(pixel poll "$x" "$y"))"
+}
+is() { [ "$1 $2 $3" = "$WANT" ]; }
+wait_pixel() { WANT=$3 wait_for "$1" "$2" "$4" "$5" is; }
+dark() { [ "$1" -lt 64 ] && [ "$2" -lt 64 ] && [ "$3" -lt 64 ]; }
+# True when the screenshot has a white pixel in the rectangle.
+has_white() {  # shot x y w h
+  local row
+  for row in $(seq "$3" $(($3 + $5 - 1))); do
+    od -An -tu1 -v -j $(((row * 1280 + $2) * 3)) -N $(($4 * 3)) "$scratch/$1.rgb" |
+      tr -s ' ' '\n' | awk 'NF' | paste - - - | awk '$1 >= 240 && $2 >= 240 && $3 >= 240 { found = 1 } END { exit !found }' &&
+      return 0
+  done
+  return 1
+}
+slot_kind() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" kind "$1" | tr -d '\r'; }
+prepare() {  # minimised-place auto-hide
+  rm -rf "$data"
+  "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
+  "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings "$1" "$2" | grep -q ok || fail "the settings file was not written"
+}
+start_ring() {
+  start_program_bg
+  wait_for_ring 60
+  wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
+}
+# Drags slot $1 with the left button and releases it at ($2, $3).
+drag_slot() {
+  local x y
+  read -r x y < <(slot_centre "$1")
+  xdotool mousemove "$x" "$y"; sleep 0.3
+  xdotool mousedown 1; sleep 0.2
+  xdotool mousemove $((x + 6)) $((y + 6)); sleep 0.2
+  xdotool mousemove "$2" "$3"; sleep 0.3
+  xdotool mouseup 1; sleep 0.5
+}
+
+# ---- shown, active mode, minimised at the bottom right, dragging ----
+prepare 8 0
+# Another program's grey window well away from the ring, to see the backdrop darken it.
+"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 700 150 150 'Z:'"$scratch"'/unused.txt' &
+TARGET_PID=$!
+sleep 2
+start_ring
+shot shown
+[ "$(pixel shown 95 775)" = "$GREY" ] || fail "the grey window is not visible beside the ring"
+
+# Bottom right: the ring picture at (1088, 862), the centre picture at (1119, 893).
+xdotool mousemove $CX $CY click 1
+wait_pixel 1183 957 "$CENTRE_COLOUR" "the minimised centre picture at the bottom right" 5
+shot minimised
+read -r x y < <(slot_centre 5)
+[ "$(pixel minimised $CX $CY)" = "$(pixel shown 20 20)" ] || fail "the ring's centre is still drawn when minimised"
+[ "$(pixel minimised "$x" "$y")" = "$(pixel shown 20 20)" ] || fail "slot 5 is still drawn when minimised"
+xdotool mousemove 1183 957 click 1
+wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 5
+wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 5
+
+ring=$(xdotool search --name '^VYR Zevarev$' | head -1)
+# Brought back by a click, the ring has the keyboard focus.
+xdotool mousemove 1200 100
+xdotool windowfocus "$ring"
+sleep 0.3
+xdotool key alt+space
+wait_for 95 775 "the backdrop darkens the work area" 5 dark
+shot active
+# Slot 1's letter "0" stands 348 pixels right of the centre, its top 12 pixels above the centre line.
+has_white active $((CX + 348 - 12)) $((CY - 12)) 24 26 || fail "no letter beside slot 1 in active mode"
+has_white shown $((CX + 348 - 12)) $((CY - 12)) 24 26 && fail "a letter beside slot 1 before active mode"
+xdotool key Escape
+wait_pixel 95 775 "$GREY" "Escape takes the backdrop away" 5
+
+[ "$(slot_kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
+drag_slot 5 200 560
+for _ in $(seq 20); do [ "$(slot_kind 5)" = 2 ] && break; sleep 0.3; done
+[ "$(slot_kind 5)" = 2 ] || fail "slot 5 dragged off the ring is not blank in the item file"
+
+read -r x8 y8 < <(slot_centre 8)
+sum=$(md5sum <"$data/VYRMenu.cfg")
+drag_slot 6 "$x8" "$y8"
+sleep 1
+[ "$(md5sum <"$data/VYRMenu.cfg")" = "$sum" ] || fail "a drag released on the ring changed the item file"
+[ "$(slot_kind 6)" = 1 ] || fail "slot 6 released on the ring is no shortcut any more"
+close_program 30 || fail "the program ended with an error"
+PROGRAM_PID=
+kill "$TARGET_PID" 2>/dev/null || true
+
+# ---- top left, auto-hide ----
+prepare 5 1
+# Another program's window right under the ring's centre.
+"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 560 447 160 160 'Z:'"$scratch"'/clicked.txt' &
+TARGET_PID=$!
+sleep 2
+start_ring
+xdotool mousemove $CX $CY click 1
+wait_pixel 97 97 "$CENTRE_COLOUR" "the minimised centre picture at the top left" 5
+xdotool mousemove 97 97 click 1
+wait_pixel $CX $CY "$CENTRE_COLOUR" "the ring back from the top left" 5
+xdotool mousemove 1200 150
+# Seven idle seconds, then 0.8 s of fading.
+wait_pixel $CX $CY "$GREY" "the idle ring fades out" 15
+[ -e "$scratch/clicked.txt" ] && fail "the window below was clicked too early"
+xdotool mousemove $CX $CY click 1
+for _ in $(seq 20); do [ -e "$scratch/clicked.txt" ] && break; sleep 0.1; done
+[ -e "$scratch/clicked.txt" ] || fail "a click on the hidden ring did not reach the window below"
+close_program 30 || fail "the program ended with an error"
+PROGRAM_PID=
+echo "ok"
