@@ -1,27 +1,27 @@
 // What launching, the commands and the system actions ask of the ring, answered by the loaded form.
 #include "dock/frm_main.h"
-#include "shell/dock_hooks.h"
+#include "shell/shell_hooks.h"
 
 namespace vyr {
 
 void ConnectDockHooks(FrmMain& form) {
-    DockHooks.EscCancel = [&form] { form.EscCancel(); };
-    DockHooks.MinWindows = [&form](int newState) { form.MinWindows(newState); };
-    DockHooks.DockNormal = [&form] { form.DockNormal(false); };
-    DockHooks.IsHidden = [] { return DockHidden; };
-    DockHooks.AnimateFade = [] { return AnimateFade; };
-    DockHooks.SetAnimateFade = [](bool fade) { AnimateFade = fade; };
-    DockHooks.Window = [&form] { return form.Handle(); };
+    ShellHooks.EscCancel = [&form] { form.EscCancel(); };
+    ShellHooks.MinWindows = [&form](int newState) { form.MinWindows(newState); };
+    ShellHooks.DockNormal = [&form] { form.DockNormal(false); };
+    ShellHooks.IsHidden = [] { return DockHidden; };
+    ShellHooks.AnimateFade = [] { return AnimateFade; };
+    ShellHooks.SetAnimateFade = [](bool fade) { AnimateFade = fade; };
+    ShellHooks.Window = [&form] { return form.Handle(); };
 }
 
 void DisconnectDockHooks() {
-    DockHooks.EscCancel = nullptr;
-    DockHooks.MinWindows = nullptr;
-    DockHooks.DockNormal = nullptr;
-    DockHooks.IsHidden = nullptr;
-    DockHooks.AnimateFade = nullptr;
-    DockHooks.SetAnimateFade = nullptr;
-    DockHooks.Window = nullptr;
+    ShellHooks.EscCancel = nullptr;
+    ShellHooks.MinWindows = nullptr;
+    ShellHooks.DockNormal = nullptr;
+    ShellHooks.IsHidden = nullptr;
+    ShellHooks.AnimateFade = nullptr;
+    ShellHooks.SetAnimateFade = nullptr;
+    ShellHooks.Window = nullptr;
 }
 
 }  // namespace vyr
