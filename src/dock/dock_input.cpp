@@ -4,7 +4,7 @@
 
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
-#include "dock/item_popup.h"
+#include "base/item_menu_opener.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "items/image_cache.h"
 #include "platform/window.h"
@@ -141,9 +141,8 @@ void FrmMain::OtherRelease() {
     DockAction(false);
     if (Items[HoverSlot].Kind >= kFirstMenuOnlyKind) return IconClick(1);
     CurItem = HoverSlot;
-    int chosen = ShowItemPopup(Handle());
-    // FIXME: the chosen entry's action runs here once the notification icon's menus exist.
-    (void)chosen;
+    // The notification icon's form owns the item menu and acts on its entries.
+    if (OpenItemMenu) OpenItemMenu(Handle());
 }
 
 void FrmMain::DropOffRing(int slot, int x, int y) {

@@ -51,7 +51,7 @@ void DisableByPlace(std::array<bool, kItemMenuEntries>& enabled) {
 // The group menu closes and the ring leaves active mode before a dialog or a question shows.
 void CloseMenuAndSendDockBack() {
     if (MenuShown && SubMenuForm) SubMenuForm->EscCancel(false);
-    // FIXME: when ActiveMode is set, the ring's EscCancel sends it back, once the ring's input is merged.
+    if (ActiveMode && MainForm) MainForm->EscCancel();
 }
 
 bool DeleteCurrentItem() {
@@ -74,6 +74,9 @@ bool DeleteCurrentItem() {
 
 std::array<bool, kItemMenuEntries> ItemMenuEnabled() {
     std::array<bool, kItemMenuEntries> enabled{};
+    enabled[kPropertiesEntry] = true;
+    // A selection that names no record offers nothing to act on.
+    if (CurItem < 0 || CurItem >= static_cast<int>(Items.size())) return enabled;
     for (int entry = kAddShortcutEntry; entry <= kMoveBottomEntry; ++entry) enabled[entry] = true;
     DisableByKind(enabled);
     DisableByPlace(enabled);

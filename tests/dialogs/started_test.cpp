@@ -84,6 +84,7 @@ TEST_F(TourTest, StartShowsItUnlessTurnedOff) {
         SetUpFolders();
         StartedPage = static_cast<std::int16_t>(stored);
         SaveSettings();
+        ProgramCloser closer;  // the ring keeps the program running until it is asked to close
         Main();
         bool shown = std::any_of(sim::FinishedDialogs().begin(), sim::FinishedDialogs().end(),
                                  [](const sim::DialogRecord& d) { return d.templateName == "STARTED" && !d.modal; });

@@ -2,7 +2,8 @@
 
 #include <set>
 
-#include "dock/item_popup.h"
+#include "base/item_menu_opener.h"
+#include "shell/item_menu.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "input_fixture.h"
 #include "platform/sim/sim_shell.h"
@@ -188,7 +189,10 @@ TEST_F(DockInputTest, AReleaseOffEverySlotOpensNothingAndDrawsTheRestingPicture)
 TEST_F(DockInputTest, RightClicksOpenTheItemMenuForLowKindsAndNothingElse) {
     ShowRing();
     MakeLaunchable(5);
+    // The notification icon's form lends the item menu while it is loaded.
+    OpenItemMenu = &ShowItemMenu;
     Click(Screen(Middle(5)), platform::kButtonRight);
+    OpenItemMenu = nullptr;
     ASSERT_EQ(sim::PopupMenus().size(), 1u);
     const auto& entries = sim::PopupMenus()[0].entries;
     ASSERT_EQ(entries.size(), 9u);
@@ -202,7 +206,9 @@ TEST_F(DockInputTest, RightClicksOpenTheItemMenuForLowKindsAndNothingElse) {
     // The recycle bin (kind 9) gets no item menu.
     Items[2].Kind = kKindRecycleBin;
     IniIconParam();
+    OpenItemMenu = &ShowItemMenu;
     Click(Screen(Middle(2)), platform::kButtonRight);
+    OpenItemMenu = nullptr;
     EXPECT_EQ(sim::PopupMenus().size(), 1u);
 }
 
@@ -245,10 +251,12 @@ TEST_F(DockInputTest, TheItemMenuEnablesEntriesByKindAndPlace) {
         DimensionItemStore();
         IconQuantity = 24;
         c.setUp();
-        std::array<bool, kPopupEntries> enabled = ItemPopupEnabled(c.item, c.group);
+        CurItem = c.item;
+        CurGroup = c.group;
+        std::array<bool, kItemMenuEntries> enabled = ItemMenuEnabled();
         for (int entry : {0, 1, 3, 4, 5, 6, 8})
             EXPECT_EQ(enabled[entry], !c.disabled.count(entry)) << c.what << ", entry " << entry;
-        std::vector<platform::MenuEntry> entries = ItemPopupEntries(c.item, c.group);
+        std::vector<platform::MenuEntry> entries = ItemMenuEntries();
         EXPECT_TRUE(entries[2].separator && entries[7].separator) << c.what;
         EXPECT_EQ(entries[8].text, "&Properties");
     }
