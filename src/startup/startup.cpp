@@ -12,6 +12,7 @@
 #include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
 #include "dock/frm_main.h"
+#include "dock/ring_drop.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "dock/dock_drop.h"
 #include "items/classify.h"
@@ -58,6 +59,7 @@ bool exitDone = false;
 // when the program has left its message loop.
 std::unique_ptr<FrmMain> mainForm;
 std::unique_ptr<FrmSubMenu> subMenuForm;
+std::unique_ptr<RingDrop> ringDrop;
 
 // A close request lets the message loop end, after which the orderly exit runs. When the session
 // ends the process may be ended as soon as the event returns, so the exit runs at once.
@@ -224,11 +226,13 @@ int Main() {
         // The first frame is up; nothing shows a group member before the message loop runs.
         LoadMemberImages();
         platform::TrimWorkingSet();
-        // FIXME: the ring registers its drop target (DockDrop) when it loads.
+        ringDrop = std::make_unique<RingDrop>(*mainForm);
+        ringDrop->Register(*mainForm);
         if (StartedPage != -1) StartedForm().Show();
         platform::RunMessageLoop();
     }
     ExitProgram();
+    ringDrop.reset();
     subMenuForm.reset();
     mainForm.reset();
     trayForm.reset();
@@ -251,6 +255,7 @@ void ExitProgram() {
     FreeDrawingObjects();
     StartedForm().Unload();
     // FIXME: the settings and properties dialogs unload here once they exist.
+    if (ringDrop) ringDrop->Revoke();
     if (subMenuForm) subMenuForm->Unload();
     DisconnectDockHooks();
     if (mainForm) mainForm->Unload();
