@@ -10,6 +10,7 @@
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "shell/item_moves.h"
+#include "shell/launch.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -238,10 +239,9 @@ void FrmSubMenu::EscCancel(bool noFormMainFocus) {
 void FrmSubMenu::MenuClick(int position) {
     EscCancel(false);
     int item = RowItem(position);
-    // FIXME: once launching exists, a built-in member runs RunCommand(RowCommands[position]) and any
-    // other goes to LaunchItem(item); a position outside the group (item -1) runs nothing.
-    static_cast<void>(item);
     MenuShown = false;
+    // A position outside the group names no item and runs nothing.
+    if (item > 0) ActivateMenuRow(item, RowCommands[position]);
 }
 
 // ---- scrolling ----

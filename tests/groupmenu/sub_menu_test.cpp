@@ -175,6 +175,18 @@ TEST_F(SubMenuTest, EveryPageShowsTheAbsoluteCharacters) {
     EXPECT_FALSE(FindText("PgUp")->grey);
 }
 
+TEST_F(SubMenuTest, AClickOnARowLaunchesItsMemberAndClosesTheMenu) {
+    MakeGroup(kGroupSlot, 3);
+    const std::string program = "C:\\Tools\\second.exe";
+    sim::WriteFile(program, "MZ");
+    Items[kFirstMember + 1].Link.Set(program);
+    menu.MenuFocus(true, kGroupSlot);
+    Click(Middle(2));
+    EXPECT_FALSE(MenuShown);
+    ASSERT_EQ(sim::ShellExecutions().size(), 1u);
+    EXPECT_EQ(sim::ShellExecutions()[0].file, program);
+}
+
 TEST_F(SubMenuTest, TheWheelTurnedAwayShowsLaterMembers) {
     MakeGroup(kGroupSlot, 8);
     menu.MenuFocus(true, kGroupSlot);
