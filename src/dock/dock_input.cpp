@@ -11,6 +11,7 @@
 #include "shell/item_moves.h"
 #include "shell/launch.h"
 #include "base/globals.h"
+#include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
@@ -192,7 +193,7 @@ void FrmMain::KeyUp(int keyCode, int shiftMask) {
     if (keyCode != kKeyF1) return;
     EscCancel();
     StartedPage = 0;
-    // FIXME: the "Getting Started" window opens here, without waiting.
+    ShowTourFromStart();
 }
 
 void FrmMain::EscCancel() {

@@ -2,6 +2,7 @@
 
 #include "base/item_menu_opener.h"
 #include "base/text.h"
+#include "dialogs/frm_about.h"
 #include "dock/dock_state.h"
 #include "dock/frm_main.h"
 #include "groupmenu/frm_sub_menu.h"
@@ -90,7 +91,7 @@ void FrmTray::SubMenu_Click(int index) {
             // FIXME: the settings dialog opens here, modeless and owned by the ring, once it exists.
             break;
         case kAboutEntry:
-            // FIXME: the about box opens here, modal and owned by the ring, once it exists.
+            ShowAboutBox(MainForm ? MainForm->Handle() : 0);
             break;
         case kExitEntry:
             if (DockState == kDockShown && MainForm) MainForm->DockFocus(false);
@@ -190,7 +191,7 @@ void ToggleDockFromHotKey() {
     if (ActiveMode) {
         MainForm->MinWindows(kDockHidden);
     } else {
-        // FIXME: the ring rises into active mode (AltSpace) here once the ring's input is merged.
+        MainForm->AltSpace();
     }
     AnimateFade = fade;
 }
@@ -201,7 +202,7 @@ void TrayWindowProc(const WindowMessage& message, const std::function<void()>& c
         return;
     }
     if (message.value == platform::kWmLButtonUp) {
-        // FIXME: the ring rises (AltSpace) here once the ring's input is merged.
+        if (MainForm) MainForm->AltSpace();
     } else if (message.value == platform::kWmRButtonUp && TrayForm) {
         TrayForm->PopupTrayMenu();
     }

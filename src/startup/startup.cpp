@@ -9,6 +9,7 @@
 #include "base/registry_access.h"
 #include "base/text.h"
 #include "dialogs/frm_input.h"
+#include "dialogs/frm_about.h"
 #include "dialogs/frm_started.h"
 #include "dialogs/store_messages.h"
 #include "dock/frm_main.h"
@@ -24,7 +25,9 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "platform/window.h"
+#include "shell/catalogue.h"
 #include "shell/launch.h"
+#include "shell/recycle_bin.h"
 #include "shell/shell_hooks.h"
 #include "shell/frm_tray.h"
 #include "shell/system_actions.h"
@@ -203,6 +206,8 @@ int Main() {
     exitDone = false;
     ShellHooks.ReportSettingsSave = ReportSettingsSave;
     ShellHooks.ReportItemsSave = ReportItemsSave;
+    ShellHooks.ShowAboutBox = [] { ShowAboutBox(MainForm ? MainForm->Handle() : 0); };
+    RecycleBinFullQuery = IsRecycleBinFull;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     SetZevarevIcons(ZevarevIconsHidden);

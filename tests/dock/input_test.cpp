@@ -3,6 +3,8 @@
 #include <set>
 
 #include "base/item_menu_opener.h"
+#include "dialogs/frm_started.h"
+#include "platform/sim/sim_dialogs.h"
 #include "shell/item_menu.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "input_fixture.h"
@@ -381,6 +383,8 @@ TEST_F(DockInputTest, F1LeavesActiveModeAndAsksForTheTourAgain) {
     Key(112);
     EXPECT_FALSE(ActiveMode);
     EXPECT_EQ(StartedPage, 0);
+    EXPECT_NE(sim::OpenDialog("STARTED"), nullptr) << "the tour opens without waiting";
+    StartedForm().Unload();
 }
 
 }  // namespace
