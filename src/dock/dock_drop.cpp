@@ -191,8 +191,6 @@ void DockDrop::OLEDragDrop(int t, const std::vector<std::string>& paths) {
     if (entries.size() > 1) {
         FillNewGroup(t, entries);
     } else {
-        // FIXME: AddPathToSlot comes with the classification of paths; until the start routine
-        // installs it, a drop adds nothing.
         AddPath(entries[0], t);
     }
     IniIconParam();
