@@ -252,13 +252,14 @@ void ExitProgram() {
     ExitRequestServed();
     if (exitDone) return;
     exitDone = true;
+    // The tour writes its page when it closes: it goes first, so the saved settings are the last.
+    StartedForm().Unload();
     ReportSettingsSave(SaveSettings());
     ReportItemsSave(SaveItems());
     SetZevarevAndTaskbar(false);
     // Every picture goes before the imaging library stops, when the start routine ends.
     FreeAllImages();
     FreeDrawingObjects();
-    StartedForm().Unload();
     // FIXME: the settings and properties dialogs unload here once they exist.
     if (ringDrop) ringDrop->Revoke();
     if (subMenuForm) subMenuForm->Unload();

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "settings") == 0 && argc == 4) {
         MinimizedPosition = static_cast<std::uint8_t>(std::atoi(argv[2]));
         AutoHide = std::atoi(argv[3]) != 0;
+        StartedPage = -1;  // the tour would stand over the ring in the screenshots
         if (!SaveSettings()) return std::puts("FAIL: cannot write the settings file"), 1;
         return std::puts("ok"), 0;
     }

@@ -10,6 +10,7 @@
 #include "startup/startup.h"
 #include "base/globals.h"
 #include "store/item_file.h"
+#include "store/settings_file.h"
 #include "store/item_store.h"
 
 namespace {
@@ -49,6 +50,9 @@ int main() {
     Items[kCentreItem].IconFile.Set(centre);
     Items[kCentreItem].Title.Set("Owner");
     if (!SaveItems()) return std::puts("FAIL: cannot write the item file"), 1;
+    // The first-run tour would stand over the ring's centre in the screenshots.
+    StartedPage = -1;
+    if (!SaveSettings()) return std::puts("FAIL: cannot write the settings file"), 1;
     std::puts("ok");
     return 0;
 }
