@@ -14,6 +14,7 @@ class SimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sim::Reset();
+        vyr::BeginRun();
         vyr::ReleaseItemImages = nullptr;
         vyr::SetUpFolders();
         vyr::DimensionItemStore();

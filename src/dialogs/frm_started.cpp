@@ -20,8 +20,10 @@ void FrmStarted::Show() {
 }
 
 void FrmStarted::Unload() {
+    closingForExit_ = true;
     if (Open()) platform::EndDialog(*dialog_);
     dialog_.reset();
+    closingForExit_ = false;
 }
 
 void FrmStarted::Init(platform::DialogObject& dialog) {
@@ -53,7 +55,7 @@ void FrmStarted::Command(platform::DialogObject& dialog, int controlId, int noti
 void FrmStarted::Destroyed() {
     if (live_ && platform::ButtonChecked(*live_, IDC_CHK_STARTED)) StartedPage = -1;
     live_ = nullptr;
-    ReportSettingsSave(SaveSettings());
+    if (!closingForExit_) ReportSettingsSave(SaveSettings());
 }
 
 void FrmStarted::ShowPage(platform::DialogObject& dialog) {

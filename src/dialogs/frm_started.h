@@ -24,6 +24,8 @@ private:
 
     platform::ModelessDialog dialog_;
     platform::DialogObject* live_ = nullptr;
+    // Closed by the program's exit, which saves the settings itself right after.
+    bool closingForExit_ = false;
 };
 
 // The tour of the program; lives until exit.

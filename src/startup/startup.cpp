@@ -247,6 +247,8 @@ int Main() {
     return shown ? 0 : 1;
 }
 
+void BeginRun() { exitDone = false; }
+
 void ExitProgram() {
     // The request that led here is spent, whether or not the exit already ran.
     ExitRequestServed();
