@@ -57,6 +57,15 @@ inline void ApplyEdits(std::string& file, Input& in) {
     }
 }
 
+// The file one input stands for: its own bytes when the mode's lowest bit is set, otherwise the
+// valid baseline with the input's edits.
+inline std::string InputFile(std::uint8_t mode, Input& in, const std::string& baseline) {
+    if (mode & 1) return std::string(in.Rest());
+    std::string file = baseline;
+    ApplyEdits(file, in);
+    return file;
+}
+
 // A fresh simulated machine with the program's folders and a blank store.
 inline void FreshMachine() {
     sim::Reset();

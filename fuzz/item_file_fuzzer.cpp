@@ -40,11 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vyr;
     fuzz::Input in(data, size);
     const std::uint8_t mode = in.Byte();
-    std::string file = baseline;
-    if (mode & 1)
-        file = std::string(in.Rest());
-    else
-        fuzz::ApplyEdits(file, in);
+    std::string file = fuzz::InputFile(mode, in, baseline);
     sim::WriteFile(MenuFile, file);
     // The safety copy: absent, or the same edits' file (a save cut short leaves a copy beside it).
     if (mode & 2)
