@@ -10,12 +10,18 @@ start_program_bg() {
   PROGRAM_PID=$!
 }
 
+# The ring's window. The notification icon's and the group menu's windows bear the same title but
+# are not mapped while the ring is up alone.
+ring_window() {
+  xdotool search --onlyvisible --name '^VYR Zevarev$' 2>/dev/null | head -1
+}
+
 # Waits until the ring's window is on the screen; fails after $1 seconds or when the program
 # ended first.
 wait_for_ring() {
   local tenths=$(($1 * 10))
   for _ in $(seq "$tenths"); do
-    xdotool search --name '^VYR Zevarev$' >/dev/null 2>&1 && return 0
+    [ -n "$(ring_window)" ] && return 0
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its ring appeared"
     sleep 0.1
   done
