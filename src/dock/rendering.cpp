@@ -57,7 +57,11 @@ void FrmMain::Unload() {
 }
 
 void FrmMain::Show() {
-    if (window_) platform::SetWindowVisible(*window_, true);
+    if (!window_) return;
+    platform::SetWindowVisible(*window_, true);
+    // Shown like any form, the ring becomes the active window: its keys work without a click first.
+    platform::MakeForeground(*window_);
+    platform::GiveFocus(*window_);
 }
 
 platform::WindowHandle FrmMain::Handle() const { return window_ ? platform::HandleOf(*window_) : 0; }

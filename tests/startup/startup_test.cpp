@@ -182,9 +182,10 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
             seen = true;
             frame = sim::LastFrame(MainForm->Handle());
             visible = platform::WindowVisible(*MainForm->Window());
+            active = platform::ForegroundWindow() == MainForm->Handle() && sim::FocusWindow() == MainForm->Handle();
             graphicsIsTheSurfaces = DockGraphics != nullptr;
         }
-        bool seen = false, visible = false, graphicsIsTheSurfaces = false;
+        bool seen = false, visible = false, active = false, graphicsIsTheSurfaces = false;
         sim::PresentedFrame frame;
     } watch;
     platform::Window watcher = platform::CreateLayeredWindow({0, 0, 1, 1}, "watch", watch);
@@ -192,6 +193,7 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
     EXPECT_EQ(Main(), 0);
     ASSERT_TRUE(watch.seen);
     EXPECT_TRUE(watch.visible);
+    EXPECT_TRUE(watch.active) << "the ring takes the keys from the start";
     EXPECT_TRUE(watch.graphicsIsTheSurfaces);
     EXPECT_EQ(watch.frame.constantAlpha, 255);
     EXPECT_EQ(watch.frame.width, ScreenWidthPx);
