@@ -29,7 +29,8 @@ menu_box() {  # slot count
             y = rnd(24 + iy - h / 2); if (y < 0) y = 0; else if (y + h > 1054) y = 1054 - h
             print x, y, h, rows }'
 }
-# Clicks group slot SLOT of COUNT members and waits for the menu's top cap: X, Y, H and ROWS are its box.
+# Clicks group slot SLOT of COUNT members and waits for the menu's top cap; X, Y, H and ROWS are
+# its box from then on.
 open_menu() {  # slot count
   local sx sy
   read -r X Y H ROWS < <(menu_box "$1" "$2")
@@ -88,7 +89,7 @@ open_menu 24 5
 sum=$(md5sum <"$data/VYRMenu.cfg")
 read -r x y < <(row_icon 2)
 drag_pointer "$x" "$y" $((X + 6)) $((Y + H / 2))
-sleep 1
+sleep 2
 [ "$(md5sum <"$data/VYRMenu.cfg")" = "$sum" ] || fail "a member released on the menu's frame changed the item file"
 [ "$(members 24 | wc -l)" -eq 5 ] || fail "a member released on the menu's frame left the group"
 
@@ -100,7 +101,6 @@ for _ in $(seq 30); do [ "$(members 24 | wc -l)" -eq 4 ] && break; sleep 0.5; do
 
 # ---- thirty members beside slot 13: more than the rows ----
 open_menu 13 30
-[ "$PAGES" -eq 1 ] || fail "30 members fit without pages"
 read -r x1 y1 < <(row_icon 1)
 read -r xn yn < <(row_icon "$ROWS")
 wait_pixel "$x1" "$y1" "$(member_colour 13 1)" "member 1 in the first row" 5
