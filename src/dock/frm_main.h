@@ -134,8 +134,8 @@ inline FrmMain* MainForm = nullptr;
 // 11..36.
 std::string LetterOf(int slot);
 
-// Answers what launching and the commands ask of the ring with this form, from its loading to
-// its unloading.
+// Answers what launching, the commands and the group menu ask of the ring with this form, from its
+// loading to its unloading.
 void ConnectDockHooks(FrmMain& form);
 void DisconnectDockHooks();
 

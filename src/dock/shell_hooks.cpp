@@ -1,5 +1,7 @@
-// What launching, the commands and the system actions ask of the ring, answered by the loaded form.
+// What launching, the commands, the system actions and the group menu ask of the ring, answered by
+// the loaded form.
 #include "dock/frm_main.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "shell/shell_hooks.h"
 
 namespace vyr {
@@ -12,6 +14,10 @@ void ConnectDockHooks(FrmMain& form) {
     ShellHooks.AnimateFade = [] { return AnimateFade; };
     ShellHooks.SetAnimateFade = [](bool fade) { AnimateFade = fade; };
     ShellHooks.Window = [&form] { return form.Handle(); };
+    SubMenuCalls.FocusRing = [&form] {
+        if (form.Window()) platform::GiveFocus(*form.Window());
+    };
+    SubMenuCalls.ResetIdle = [] { IdleTicks = 0; };
 }
 
 void DisconnectDockHooks() {
@@ -22,6 +28,7 @@ void DisconnectDockHooks() {
     ShellHooks.AnimateFade = nullptr;
     ShellHooks.SetAnimateFade = nullptr;
     ShellHooks.Window = nullptr;
+    SubMenuCalls = {};
 }
 
 }  // namespace vyr

@@ -232,8 +232,7 @@ void FrmSubMenu::EscCancel(bool noFormMainFocus) {
         HoverRow = -1;
         MenuShown = false;
     }
-    // FIXME: give the keyboard focus to the ring window FrmMain once it exists.
-    static_cast<void>(noFormMainFocus);
+    if (!noFormMainFocus && SubMenuCalls.FocusRing) SubMenuCalls.FocusRing();
 }
 
 void FrmSubMenu::MenuClick(int position) {
@@ -334,7 +333,7 @@ void FrmSubMenu::DropDraggedMember(int x, int y) {
 
 void FrmSubMenu::MouseMove(int buttons, int, int x, int y) {
     if (!MenuShown) return;
-    // FIXME: IdleTicks = 0 once the ring's idle counter exists.
+    if (SubMenuCalls.ResetIdle) SubMenuCalls.ResetIdle();
     bool leftDown = (buttons & platform::kButtonLeft) != 0;
     bool farEnough = std::abs(x - DragStartX) > kDragThreshold || std::abs(y - DragStartY) > kDragThreshold;
     if (leftDown && DragArmed && !DragLocked && farEnough && surface_ && IsValidItem(DragItem)) {

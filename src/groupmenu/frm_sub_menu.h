@@ -4,6 +4,7 @@
 // a member be dragged out to remove it.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,16 @@ namespace vyr {
 inline bool MenuShown = false;
 // A member is being dragged out of the menu (the pointer moved more than 5 pixels from the press).
 inline bool MenuDragging = false;
+
+// What the menu asks of the ring window, which sits above it; the ring fills these in while it is
+// loaded, and until then they do nothing.
+struct SubMenuCallTable {
+    // The keyboard focus goes back to the ring when the menu closes.
+    std::function<void()> FocusRing;
+    // The user is at work in the menu: the ring's idle hide starts counting again.
+    std::function<void()> ResetIdle;
+};
+inline SubMenuCallTable SubMenuCalls;
 
 // One text of a painted frame, as drawn: what a test reads instead of comparing glyphs.
 struct MenuText {

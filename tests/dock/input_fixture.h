@@ -1,5 +1,7 @@
 // A shown ring that is clicked, dragged and typed at through injected input.
 #pragma once
+#include <string>
+
 #include "ring_fixture.h"
 #include "base/globals.h"
 
@@ -47,6 +49,20 @@ protected:
     void Key(int keyCode) {
         sim::KeyDown(keyCode);
         sim::KeyUp(keyCode);
+    }
+    // Slot `slot` becomes a group of `count` members named "Member 1"..; the ring shows it so.
+    static void MakeGroup(int slot, int count) {
+        using namespace vyr;
+        Items[slot].Kind = kKindGroup;
+        for (int p = 1; p <= count; ++p) {
+            int item = kFirstPoolItem + p;
+            Items[item] = {};
+            Items[item].Kind = kKindGroupMember;
+            Items[item].Title.Set("Member " + std::to_string(p));
+            GroupLists[slot].Members[p] = item;
+        }
+        GroupLists[slot].Count = count;
+        IniIconParam();
     }
 };
 

@@ -301,15 +301,7 @@ TEST_F(DockInputTest, GroupsOpenTheirMenuByClickAndByKeyAndAnyKeyClosesIt) {
     ShowRing();
     FrmSubMenu menu;
     ASSERT_TRUE(menu.Load());
-    Items[11].Kind = kKindGroup;
-    for (int p = 1; p <= 2; ++p) {
-        Items[100 + p] = {};
-        Items[100 + p].Kind = kKindGroupMember;
-        Items[100 + p].Title.Set("Member " + std::to_string(p));
-        GroupLists[11].Members[p] = 100 + p;
-    }
-    GroupLists[11].Count = 2;
-    IniIconParam();
+    MakeGroup(11, 2);
 
     Click(Screen(Middle(11)));
     EXPECT_TRUE(MenuShown);
@@ -318,6 +310,30 @@ TEST_F(DockInputTest, GroupsOpenTheirMenuByClickAndByKeyAndAnyKeyClosesIt) {
     EXPECT_FALSE(MenuShown);
     Key('A');
     EXPECT_TRUE(MenuShown) << "slot 11's letter opens its menu";
+    menu.Unload();
+}
+
+TEST_F(DockInputTest, TheKeysGoBackToTheRingWhenItsGroupMenuCloses) {
+    ShowRing();
+    ConnectDockHooks(*form);
+    FrmSubMenu menu;
+    ASSERT_TRUE(menu.Load());
+    MakeGroup(11, 2);
+    const platform::WindowHandle menuWindow = platform::HandleOf(*menu.WindowOf());
+
+    Click(Screen(Middle(11)));
+    ASSERT_TRUE(MenuShown);
+    EXPECT_EQ(sim::FocusWindow(), menuWindow);
+    Key(kKeyEscape);
+    EXPECT_FALSE(MenuShown);
+    EXPECT_EQ(sim::FocusWindow(), form->Handle());
+
+    // Closed for the idle hide, the menu leaves the focus where it is.
+    Click(Screen(Middle(11)));
+    ASSERT_TRUE(MenuShown);
+    menu.EscCancel(true);
+    EXPECT_FALSE(MenuShown);
+    EXPECT_NE(sim::FocusWindow(), form->Handle());
     menu.Unload();
 }
 

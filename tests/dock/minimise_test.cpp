@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dock/minimise.h"
+#include "groupmenu/frm_sub_menu.h"
 #include "input_fixture.h"
 
 using namespace vyr;
@@ -149,6 +150,32 @@ TEST_F(MinimiseTest, HoveringOrDraggingKeepsTheIdleCountAtZero) {
     sim::AdvanceClock(10000);
     EXPECT_EQ(IdleTicks, 0);
     EXPECT_EQ(DockState, kDockShown);
+}
+
+TEST_F(MinimiseTest, MovingThePointerOverAGroupMenuKeepsTheRingUp) {
+    AutoHide = true;
+    sim::SetProgramResource("CUSTOM", "MENUBODY", pictures::SolidPng(268, 38, 0xFFC0C0C0u));
+    ShowAt(0);
+    ConnectDockHooks(*form);
+    FrmSubMenu menu;
+    ASSERT_TRUE(menu.Load());
+    MakeGroup(11, 3);
+    menu.MenuFocus(true, 11);
+    ASSERT_TRUE(MenuShown);
+
+    // The menu's left margin: its own picture, but beside its rows, so no row holds the ring up.
+    auto margin = Screen({menu.MenuLeft + 4, menu.MenuTop + 30});
+    for (int second = 0; second < 12; ++second) {
+        ASSERT_EQ(Move({margin.first, margin.second + second % 2}), platform::HandleOf(*menu.WindowOf()));
+        sim::AdvanceClock(1000);
+    }
+    EXPECT_TRUE(MenuShown);
+    EXPECT_EQ(DockState, kDockShown);
+
+    sim::AdvanceClock(8000);
+    EXPECT_FALSE(MenuShown) << "an idle ring closes its menu before it hides";
+    EXPECT_EQ(DockState, kDockHidden);
+    menu.Unload();
 }
 
 TEST_F(MinimiseTest, WithoutAutoHideTheRingNeverHidesByItself) {

@@ -73,6 +73,7 @@ protected:
         MakeItem(38, 0xFFF0F0F0u, kKindRecycleBin);
     }
     void TearDown() override {
+        vyr::DisconnectDockHooks();
         form.reset();
         vyr::FreeAllImages();
         vyr::FreeDrawingObjects();

@@ -5,40 +5,15 @@
 # released on the ring stays; with auto-hide on, idle seconds fade the ring out and clicks then
 # reach the window below.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../assets/tools.sh"
 need_magick
 
-"$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1
-data="$(appdata_dir)/Quenmar/VYR Zevarev"
 scratch=$(mktemp -d)
 PROGRAM_PID= TARGET_PID=
 trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
 
-# A 1280 x 1054 surface under Wine on a 1280 x 1024 display (see ring_test.sh): centre (640, 527),
-# 24 slots on a radius of 300; the minimised ring picture is 190 wide, 2 pixels from the edges,
-# the centre picture 128 wide, 31 pixels inside it.
-CX=640 CY=527 RADIUS=300 SLOTS=24
-CENTRE_COLOUR="0 0 255" GREY="128 128 128"
-slot_centre() {
-  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
-    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
-}
-shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
-pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
-# Polls screenshots until `test_pixel r g b` holds for the pixel; fails after about $4 seconds.
-wait_for() {  # x y what seconds test
-  local x=$1 y=$2 what=$3 seconds=$4
-  shift 4
-  for _ in $(seq $((seconds * 5))); do
-    shot poll
-    # shellcheck disable=SC2046
-    "$@" $(pixel poll "$x" "$y") && return 0
-    sleep 0.2
-  done
-  fail "$what: pixel ($x, $y) is ($(pixel poll "$x" "$y"))"
-}
-is() { [ "$1 $2 $3" = "$WANT" ]; }
-wait_pixel() { WANT=$3 wait_for "$1" "$2" "$4" "$5" is; }
+# The ring of lib.sh; the minimised ring picture is 190 wide, 2 pixels from the edges, the centre
+# picture 128 wide, 31 pixels inside it.
+GREY="128 128 128"
 dark() { [ "$1" -lt 64 ] && [ "$2" -lt 64 ] && [ "$3" -lt 64 ]; }
 # True when the screenshot has a white pixel in the rectangle.
 has_white() {  # shot x y w h
@@ -52,8 +27,7 @@ has_white() {  # shot x y w h
 }
 slot_kind() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" kind "$1" | tr -d '\r'; }
 prepare() {  # minimised-place auto-hide
-  rm -rf "$data"
-  "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
+  fresh_ring_data
   "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings "$1" "$2" | grep -q ok || fail "the settings file was not written"
 }
 start_ring() {
@@ -65,11 +39,7 @@ start_ring() {
 drag_slot() {
   local x y
   read -r x y < <(slot_centre "$1")
-  xdotool mousemove "$x" "$y"; sleep 0.3
-  xdotool mousedown 1; sleep 0.2
-  xdotool mousemove $((x + 6)) $((y + 6)); sleep 0.2
-  xdotool mousemove "$2" "$3"; sleep 0.3
-  xdotool mouseup 1; sleep 0.5
+  drag_pointer "$x" "$y" "$2" "$3"
 }
 
 # ---- shown, active mode, minimised at the bottom right, dragging ----
@@ -99,7 +69,7 @@ xdotool mousemove 1200 100
 xdotool windowfocus "$ring"
 sleep 0.3
 xdotool key alt+space
-wait_for 95 775 "the backdrop darkens the work area" 5 dark
+wait_for_pixel 95 775 "the backdrop darkens the work area" 5 dark
 shot active
 # Slot 1's letter "0" stands 348 pixels right of the centre, its top 12 pixels above the centre line.
 has_white active $((CX + 348 - 12)) $((CY - 12)) 24 26 || fail "no letter beside slot 1 in active mode"

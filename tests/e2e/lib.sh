@@ -58,6 +58,61 @@ appdata_dir() {
   winepath -u "$windows" 2>/dev/null
 }
 
+# Empties the program's data folder in the prefix ($data) and has the ring store write the test's
+# item and settings files into it, with the store's arguments.
+fresh_ring_data() {
+  "$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1  # the prefix exists before we look into it
+  data="$(appdata_dir)/Quenmar/VYR Zevarev"
+  rm -rf "$data"
+  "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" "$@" | grep -q ok || fail "the item file of the test was not written"
+}
+
+# ---- the ring on the screen ----
+# Under Wine on a 1280 x 1024 display the full-screen client area is 1280 x 1035 and the caption
+# 19 pixels high: a 1280 x 1054 surface whose centre is (640, 527). The default ring: 24 slots on
+# a radius of 300, squares of 48.
+CX=640 CY=527 RADIUS=300 SLOTS=24
+CENTRE_COLOUR="0 0 255"
+# "x y" of slot i's centre.
+slot_centre() {
+  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
+    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
+}
+
+# Screenshots go into $scratch as NAME.png and raw NAME.rgb (need_magick first).
+source "$(dirname "${BASH_SOURCE[0]}")/../../assets/tools.sh"
+shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
+# "r g b" of the pixel (x, y) of a screenshot.
+pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
+expect_pixel() {  # shot x y "r g b" what
+  local got
+  got=$(pixel "$1" "$2" "$3")
+  [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is ($got), not ($4)"
+}
+# Polls screenshots until `TEST r g b` holds for the pixel; fails after about SECONDS.
+wait_for_pixel() {  # x y what seconds test...
+  local x=$1 y=$2 what=$3 seconds=$4
+  shift 4
+  for _ in $(seq $((seconds * 5))); do
+    shot poll
+    # shellcheck disable=SC2046
+    "$@" $(pixel poll "$x" "$y") && return 0
+    sleep 0.2
+  done
+  fail "$what: pixel ($x, $y) is ($(pixel poll "$x" "$y"))"
+}
+is_wanted() { [ "$1 $2 $3" = "$WANT" ]; }
+wait_pixel() { WANT=$3 wait_for_pixel "$1" "$2" "$4" "$5" is_wanted; }  # x y "r g b" what seconds
+
+# Presses the left button at (x, y), moves past the drag threshold and releases it at (x2, y2).
+drag_pointer() {  # x y x2 y2
+  xdotool mousemove "$1" "$2"; sleep 0.3
+  xdotool mousedown 1; sleep 0.2
+  xdotool mousemove $(($1 + 8)) $(($2 + 8)); sleep 0.2
+  xdotool mousemove "$3" "$4"; sleep 0.3
+  xdotool mouseup 1; sleep 0.5
+}
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
