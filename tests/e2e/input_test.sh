@@ -14,17 +14,9 @@ scratch=$(mktemp -d)
 PROGRAM_PID= TARGET_PID=
 trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
 
-# A 1280 x 1054 surface under Wine on a 1280 x 1024 display (see ring_test.sh): centre (640, 527),
-# 24 slots on a radius of 300; the minimised ring picture is 190 wide, 2 pixels from the edges,
-# the centre picture 128 wide, 31 pixels inside it.
-CX=640 CY=527 RADIUS=300 SLOTS=24
+# The minimised ring picture is 190 wide, 2 pixels from the edges, the centre picture 128 wide,
+# 31 pixels inside it.
 CENTRE_COLOUR="0 0 255" GREY="128 128 128"
-slot_centre() {
-  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
-    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
-}
-shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
-pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
 # Polls screenshots until `test_pixel r g b` holds for the pixel; fails after about $4 seconds.
 wait_for() {  # x y what seconds test
   local x=$1 y=$2 what=$3 seconds=$4
@@ -93,7 +85,7 @@ xdotool mousemove 1183 957 click 1
 wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 5
 wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 5
 
-ring=$(xdotool search --name '^VYR Zevarev$' | head -1)
+ring=$(xdotool search --onlyvisible --name '^VYR Zevarev$' | head -1)
 # Brought back by a click, the ring has the keyboard focus.
 xdotool mousemove 1200 100
 xdotool windowfocus "$ring"
