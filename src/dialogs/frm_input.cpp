@@ -8,22 +8,29 @@ namespace {
 
 bool OnlyBlanks(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
+void SelectAll(platform::DialogObject& dialog) {
+    int length = static_cast<int>(platform::ControlText(dialog, IDC_TXT_INPUT).size());
+    platform::SelectControlText(dialog, IDC_TXT_INPUT, 0, length);
+}
+
 }  // namespace
 
 void FrmInput::Init(platform::DialogObject& dialog) {
-    platform::MakeDialogTopmost(dialog);
     if (!InputCaption.empty()) platform::SetDialogCaption(dialog, InputCaption);
     platform::SetControlText(dialog, IDC_LAB_INPUT, InputPrompt);
     platform::LimitControlText(dialog, IDC_TXT_INPUT, kInputMaxLength);
     platform::SetControlText(dialog, IDC_TXT_INPUT, InputText);
+    platform::MakeDialogTopmost(dialog);
     platform::FocusControl(dialog, IDC_TXT_INPUT);
+    // The focus can be in the box before this (it is under Wine), and then no focus event follows:
+    // the default is selected here too, for typing to replace it.
+    SelectAll(dialog);
 }
 
 void FrmInput::Command(platform::DialogObject& dialog, int controlId, int notification) {
     if (controlId == IDC_TXT_INPUT && notification == platform::kNotifyEditFocus) {
         // Whatever the box holds, so that typing replaces it.
-        int length = static_cast<int>(platform::ControlText(dialog, IDC_TXT_INPUT).size());
-        platform::SelectControlText(dialog, IDC_TXT_INPUT, 0, length);
+        SelectAll(dialog);
         return;
     }
     if (notification != platform::kNotifyClicked) return;

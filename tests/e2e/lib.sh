@@ -58,19 +58,36 @@ appdata_dir() {
   winepath -u "$windows" 2>/dev/null
 }
 
-# Empties the program's data folder in the prefix ($data) and has the ring store write the test's
-# item and settings files into it, with the store's arguments.
-fresh_ring_data() {
+# A start with no files of the program: the prefix made, the program's data folder gone; `data` is
+# that folder as a Linux path.
+remove_program_data() {
   "$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1  # the prefix exists before we look into it
   data="$(appdata_dir)/Quenmar/VYR Zevarev"
   rm -rf "$data"
+}
+
+# Empties the program's data folder in the prefix ($data) and has the ring store write the test's
+# item and settings files into it, with the store's arguments.
+fresh_ring_data() {
+  remove_program_data
   "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" "$@" | grep -q ok || fail "the item file of the test was not written"
+}
+
+# Polls the command until it succeeds; false once $1 seconds have passed (a slow command, such as
+# a Wine program, is polled fewer times).
+wait_until() {  # SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # ---- the ring on the screen ----
 # Under Wine on a 1280 x 1024 display the full-screen client area is 1280 x 1035 and the caption
 # 19 pixels high: a 1280 x 1054 surface whose centre is (640, 527). The default ring: 24 slots on
-# a radius of 300, squares of 48.
+# a radius of 300, squares of 48, magnified 64.
 CX=640 CY=527 RADIUS=300 SLOTS=24
 CENTRE_COLOUR="0 0 255"
 # "x y" of slot i's centre.
@@ -104,6 +121,16 @@ wait_for_pixel() {  # x y what seconds test...
 is_wanted() { [ "$1 $2 $3" = "$WANT" ]; }
 wait_pixel() { WANT=$3 wait_for_pixel "$1" "$2" "$4" "$5" is_wanted; }  # x y "r g b" what seconds
 
+# The pixels of the square of side 2r + 1 around (x, y) of a screenshot, on one line.
+patch() {  # shot x y r
+  local row
+  for row in $(seq $(($3 - $4)) $(($3 + $4))); do
+    od -An -tu1 -v -j $(((row * 1280 + $2 - $4) * 3)) -N $(((2 * $4 + 1) * 3)) "$scratch/$1.rgb"
+  done | tr -s ' \n' ' '
+}
+# True when the two screenshots differ somewhere in the 9 x 9 square around (x, y).
+patch_differs() { [ "$(patch "$1" "$3" "$4" 4)" != "$(patch "$2" "$3" "$4" 4)" ]; }
+
 # Presses the left button at (x, y), moves past the drag threshold and releases it at (x2, y2).
 drag_pointer() {  # x y x2 y2
   xdotool mousemove "$1" "$2"; sleep 0.3
@@ -112,6 +139,42 @@ drag_pointer() {  # x y x2 y2
   xdotool mousemove "$3" "$4"; sleep 0.3
   xdotool mouseup 1; sleep 0.5
 }
+
+# ---- drags from another program (DRAG_SOURCE, a 48 x 48 window at (100, 100)) ----
+# The pointer to (x, y) in six steps from where it stands.
+move_to() {
+  local x0 y0 X Y
+  eval "$(xdotool getmouselocation --shell)"
+  x0=$X y0=$Y
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $((x0 + ($1 - x0) * step / 6)) $((y0 + ($2 - y0) * step / 6))
+    sleep 0.2
+  done
+}
+# Drags the files from the source through the points and releases at the last; the source writes
+# "dropped EFFECT" or "cancelled EFFECT" into the result file (a Linux path) when its drag ends.
+drag_files() {  # RESULT "X Y [X Y]..." FILE...
+  local result=$1 points=$2 file
+  shift 2
+  local files=()
+  for file in "$@"; do files+=("$(windows_path "$file")"); done
+  rm -f "$result"
+  "$WINE_RUN" "$WINEPREFIX" "$DRAG_SOURCE" "$(windows_path "$result")" 100 100 "${files[@]}" &
+  wait_until 60 xdotool search --name '^drag source$' >/dev/null || fail "the drag source did not start"
+  sleep 0.5
+  xdotool mousemove 120 120 mousedown 1
+  set -- $points
+  while [ $# -ge 2 ]; do
+    move_to "$1" "$2"
+    shift 2
+  done
+  sleep 0.5
+  xdotool mouseup 1
+  wait_until 30 test -s "$result" || fail "the drag did not end"
+  wait_until 30 sh -c '! xdotool search --name "^drag source\$" >/dev/null' || true
+}
+# The Windows name of a Linux path, through Wine's drive Z:.
+windows_path() { echo "Z:${1//\//\\}"; }
 
 fail() {
   echo "FAIL: $*" >&2

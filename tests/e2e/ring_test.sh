@@ -24,6 +24,8 @@ shot before
 "$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 20 120 120 'Z:'"$scratch"'/clicked.txt' &
 TARGET_PID=$!
 sleep 2
+# Off every slot: a pointer left over one by an earlier test would magnify it.
+xdotool mousemove 1200 1000
 start_program_bg
 wait_for_ring 60
 wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30

@@ -3,9 +3,7 @@
 # "Exit" from that menu ends the program with status 0, both files saved.
 source "$(dirname "$0")/lib.sh"
 
-"$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1  # the prefix exists before we look into it
-data="$(appdata_dir)/Quenmar/VYR Zevarev"
-rm -rf "$data"
+remove_program_data
 trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 
 start_program_bg
