@@ -14,16 +14,6 @@ echo one >"$scratch/files/one.txt"
 echo two >"$scratch/files/two.txt"
 win() { echo "Z:${1//\//\\}"; }
 
-wait_for() {  # wait_for SECONDS COMMAND...: true once the command succeeds
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
 "$WINE_RUN" "$WINEPREFIX" "$DROP_PROBE" "$(win "$scratch/probe.log")" 500 400 &
 wait_for 60 grep -q ready "$scratch/probe.log" 2>/dev/null || fail "the probe window did not start"
 

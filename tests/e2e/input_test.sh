@@ -5,41 +5,11 @@
 # released on the ring stays; with auto-hide on, idle seconds fade the ring out and clicks then
 # reach the window below.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../assets/tools.sh"
-need_magick
+begin_screen_test
 
-"$WINE_RUN" "$WINEPREFIX" cmd /c exit 0 >/dev/null 2>&1
-data="$(appdata_dir)/Quenmar/VYR Zevarev"
-scratch=$(mktemp -d)
-PROGRAM_PID= TARGET_PID=
-trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
+# The minimised ring picture is 190 wide, 2 pixels from the edges, the centre picture 128 wide,
+# 31 pixels inside it.
 
-# A 1280 x 1054 surface under Wine on a 1280 x 1024 display (see ring_test.sh): centre (640, 527),
-# 24 slots on a radius of 300; the minimised ring picture is 190 wide, 2 pixels from the edges,
-# the centre picture 128 wide, 31 pixels inside it.
-CX=640 CY=527 RADIUS=300 SLOTS=24
-CENTRE_COLOUR="0 0 255" GREY="128 128 128"
-slot_centre() {
-  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
-    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
-}
-shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
-pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
-# Polls screenshots until `test_pixel r g b` holds for the pixel; fails after about $4 seconds.
-wait_for() {  # x y what seconds test
-  local x=$1 y=$2 what=$3 seconds=$4
-  shift 4
-  for _ in $(seq $((seconds * 5))); do
-    shot poll
-    # shellcheck disable=SC2046
-    "$@" $(pixel poll "$x" "$y") && return 0
-    sleep 0.2
-  done
-  fail "$what: pixel ($x, $y) is ($(pixel poll "$x" "$y"))"
-}
-is() { [ "$1 $2 $3" = "$WANT" ]; }
-wait_pixel() { WANT=$3 wait_for "$1" "$2" "$4" "$5" is; }
-dark() { [ "$1" -lt 64 ] && [ "$2" -lt 64 ] && [ "$3" -lt 64 ]; }
 # True when the screenshot has a white pixel in the rectangle.
 has_white() {  # shot x y w h
   local row
@@ -50,7 +20,6 @@ has_white() {  # shot x y w h
   done
   return 1
 }
-slot_kind() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" kind "$1" | tr -d '\r'; }
 prepare() {  # minimised-place auto-hide
   rm -rf "$data"
   "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
@@ -74,10 +43,7 @@ drag_slot() {
 
 # ---- shown, active mode, minimised at the bottom right, dragging ----
 prepare 8 0
-# Another program's grey window well away from the ring, to see the backdrop darken it.
-"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 700 150 150 'Z:'"$scratch"'/unused.txt' &
-TARGET_PID=$!
-sleep 2
+start_grey_window
 start_ring
 shot shown
 [ "$(pixel shown 95 775)" = "$GREY" ] || fail "the grey window is not visible beside the ring"
@@ -99,7 +65,7 @@ xdotool mousemove 1200 100
 xdotool windowfocus "$ring"
 sleep 0.3
 xdotool key alt+space
-wait_for 95 775 "the backdrop darkens the work area" 5 dark
+poll_pixel 95 775 "the backdrop darkens the work area" 5 dark
 shot active
 # Slot 1's letter "0" stands 348 pixels right of the centre, its top 12 pixels above the centre line.
 has_white active $((CX + 348 - 12)) $((CY - 12)) 24 26 || fail "no letter beside slot 1 in active mode"
@@ -107,17 +73,17 @@ has_white shown $((CX + 348 - 12)) $((CY - 12)) 24 26 && fail "a letter beside s
 xdotool key Escape
 wait_pixel 95 775 "$GREY" "Escape takes the backdrop away" 5
 
-[ "$(slot_kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
+[ "$(slot_field kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
 drag_slot 5 200 560
-for _ in $(seq 20); do [ "$(slot_kind 5)" = 2 ] && break; sleep 0.3; done
-[ "$(slot_kind 5)" = 2 ] || fail "slot 5 dragged off the ring is not blank in the item file"
+for _ in $(seq 20); do [ "$(slot_field kind 5)" = 2 ] && break; sleep 0.3; done
+[ "$(slot_field kind 5)" = 2 ] || fail "slot 5 dragged off the ring is not blank in the item file"
 
 read -r x8 y8 < <(slot_centre 8)
 sum=$(md5sum <"$data/VYRMenu.cfg")
 drag_slot 6 "$x8" "$y8"
 sleep 1
 [ "$(md5sum <"$data/VYRMenu.cfg")" = "$sum" ] || fail "a drag released on the ring changed the item file"
-[ "$(slot_kind 6)" = 1 ] || fail "slot 6 released on the ring is no shortcut any more"
+[ "$(slot_field kind 6)" = 1 ] || fail "slot 6 released on the ring is no shortcut any more"
 close_program 30 || fail "the program ended with an error"
 PROGRAM_PID=
 kill "$TARGET_PID" 2>/dev/null || true

@@ -1,6 +1,9 @@
 // Writes the item file of the ring's end-to-end test: every ring slot and the centre show a
-// picture of one solid colour of their own, which a screenshot can tell apart.
+// picture of one solid colour of their own, which a screenshot can tell apart. Each further group
+// of four arguments, SLOT FILE RUNSTYLE ARGUMENTS, makes that slot open FILE with those arguments
+// and that run style.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,8 +31,9 @@ bool SolidPicture(const std::string& path, int side, std::uint32_t argb) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     using namespace vyr;
+    if ((argc - 1) % 4 != 0) return std::puts("usage: ring_store [SLOT FILE RUNSTYLE ARGUMENTS]..."), 2;
     SetUpFolders();
     DimensionItemStore();
     InitData({.firstTime = true});
@@ -43,6 +47,14 @@ int main() {
         Items[slot].IconFile.Set(path);
         Items[slot].ImageIndex = slot;
         Items[slot].Title.Set("Slot " + std::to_string(slot));
+    }
+    for (int arg = 1; arg + 3 < argc; arg += 4) {
+        int slot = std::atoi(argv[arg]);
+        if (slot < 1 || slot > kLastSlot) return std::puts("FAIL: no such slot"), 2;
+        Items[slot].Link.Set(argv[arg + 1]);
+        Items[slot].Target.Set(argv[arg + 1]);
+        Items[slot].RunStyle = std::atoi(argv[arg + 2]);
+        Items[slot].Arguments.Set(argv[arg + 3]);
     }
     std::string centre = folder + "centre.png";
     if (!SolidPicture(centre, 128, kCentreColour)) return std::puts("FAIL: cannot write the centre picture"), 1;

@@ -14,15 +14,6 @@ rm -rf "$data"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"; kill "$PROGRAM_PID" "$TARGET_PID" 2>/dev/null || true' EXIT
 
-# Under Wine on a 1280 x 1024 display the full-screen client area is 1280 x 1035 and the caption
-# 19 pixels high: a 1280 x 1054 surface whose centre is (640, 527). The default ring: 24 slots on
-# a radius of 300, squares of 48, magnified 64.
-CX=640 CY=527 RADIUS=300 SLOTS=24
-# "x y" of slot i's centre, and the signs of its direction from the ring's centre.
-slot_centre() {
-  awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
-    BEGIN { a = (i - 1) * 360 / n * 3.1415926 / 180; printf "%d %d\n", rnd(cos(a) * r + cx), rnd(sin(a) * r + cy) }'
-}
 # A point 28 pixels out from slot i's centre: outside its normal square, inside its magnified one.
 slot_rim() {
   awk -v i="$1" -v n=$SLOTS -v r=$RADIUS -v cx=$CX -v cy=$CY 'function rnd(v) { return int(v + (v < 0 ? -0.5 : 0.5)) }
@@ -31,24 +22,11 @@ slot_rim() {
             printf "%d %d\n", rnd(cos(a) * r + cx) + 28 * sgn(cos(a)), rnd(sin(a) * r + cy) + 28 * sgn(sin(a)) }'
 }
 slot_colour() { echo "$((40 + 5 * $1)) $((250 - 6 * $1)) $((7 * $1))"; }
-CENTRE_COLOUR="0 0 255"
 
-shot() { import -window root "$scratch/$1.png" && "${CONVERT[@]}" "$scratch/$1.png" -depth 8 "rgb:$scratch/$1.rgb"; }
-# "r g b" of the pixel (x, y) of a screenshot.
-pixel() { od -An -tu1 -j $((($3 * 1280 + $2) * 3)) -N3 "$scratch/$1.rgb" | awk '{ print $1, $2, $3 }'; }
 expect_pixel() {  # shot x y "r g b" what
   local got
   got=$(pixel "$1" "$2" "$3")
   [ "$got" = "$4" ] || fail "$5: pixel ($2, $3) is ($got), not ($4)"
-}
-# Polls screenshots until the pixel has the colour; fails after about $5 seconds.
-wait_pixel() {  # x y "r g b" what seconds
-  for _ in $(seq $(($5 * 5))); do
-    shot poll
-    [ "$(pixel poll "$1" "$2")" = "$3" ] && return 0
-    sleep 0.2
-  done
-  fail "$4: pixel ($1, $2) is ($(pixel poll "$1" "$2")), not ($3)"
 }
 
 shot before
