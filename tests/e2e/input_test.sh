@@ -59,7 +59,7 @@ xdotool mousemove 1183 957 click 1
 wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 5
 wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 5
 
-ring=$(xdotool search --name '^VYR Zevarev$' | head -1)
+ring=$(ring_window)
 # Brought back by a click, the ring has the keyboard focus.
 xdotool mousemove 1200 100
 xdotool windowfocus "$ring"
