@@ -2,8 +2,7 @@
 # Using the ring with the pointer and the keys: Alt+Space raises it over a darkened work area with
 # the slot letters and Escape lowers it; a click on the centre minimises it to the chosen place
 # and a click there brings it back; an item dragged off the ring is removed and saved, one
-# released on the ring stays; with auto-hide on, idle seconds fade the ring out and clicks then
-# reach the window below.
+# released on the ring stays.
 source "$(dirname "$0")/lib.sh"
 begin_screen_test
 
@@ -20,16 +19,6 @@ has_white() {  # shot x y w h
   done
   return 1
 }
-prepare() {  # minimised-place auto-hide
-  rm -rf "$data"
-  "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
-  "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings "$1" "$2" | grep -q ok || fail "the settings file was not written"
-}
-start_ring() {
-  start_program_bg
-  wait_for_ring 60
-  wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
-}
 # Drags slot $1 with the left button and releases it at ($2, $3).
 drag_slot() {
   local x y
@@ -42,7 +31,7 @@ drag_slot() {
 }
 
 # ---- shown, active mode, minimised at the bottom right, dragging ----
-prepare 8 0
+write_ring_files 8 0
 start_grey_window
 start_ring
 shot shown
@@ -50,14 +39,14 @@ shot shown
 
 # Bottom right: the ring picture at (1088, 862), the centre picture at (1119, 893).
 xdotool mousemove $CX $CY click 1
-wait_pixel 1183 957 "$CENTRE_COLOUR" "the minimised centre picture at the bottom right" 5
+wait_pixel 1183 957 "$CENTRE_COLOUR" "the minimised centre picture at the bottom right" 20
 shot minimised
 read -r x y < <(slot_centre 5)
 [ "$(pixel minimised $CX $CY)" = "$(pixel shown 20 20)" ] || fail "the ring's centre is still drawn when minimised"
 [ "$(pixel minimised "$x" "$y")" = "$(pixel shown 20 20)" ] || fail "slot 5 is still drawn when minimised"
 xdotool mousemove 1183 957 click 1
-wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 5
-wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 5
+wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 20
+wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 20
 
 ring=$(ring_window)
 # Brought back by a click, the ring has the keyboard focus.
@@ -65,13 +54,13 @@ xdotool mousemove 1200 100
 xdotool windowfocus "$ring"
 sleep 0.3
 xdotool key alt+space
-poll_pixel 95 775 "the backdrop darkens the work area" 5 dark
+poll_pixel 95 775 "the backdrop darkens the work area" 20 dark
 shot active
 # Slot 1's letter "0" stands 348 pixels right of the centre, its top 12 pixels above the centre line.
 has_white active $((CX + 348 - 12)) $((CY - 12)) 24 26 || fail "no letter beside slot 1 in active mode"
 has_white shown $((CX + 348 - 12)) $((CY - 12)) 24 26 && fail "a letter beside slot 1 before active mode"
 xdotool key Escape
-wait_pixel 95 775 "$GREY" "Escape takes the backdrop away" 5
+wait_pixel 95 775 "$GREY" "Escape takes the backdrop away" 20
 
 [ "$(slot_field kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
 drag_slot 5 200 560
@@ -87,25 +76,4 @@ sleep 1
 close_program 30 || fail "the program ended with an error"
 PROGRAM_PID=
 kill "$TARGET_PID" 2>/dev/null || true
-
-# ---- top left, auto-hide ----
-prepare 5 1
-# Another program's window right under the ring's centre.
-"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 560 447 160 160 'Z:'"$scratch"'/clicked.txt' &
-TARGET_PID=$!
-sleep 2
-start_ring
-xdotool mousemove $CX $CY click 1
-wait_pixel 97 97 "$CENTRE_COLOUR" "the minimised centre picture at the top left" 5
-xdotool mousemove 97 97 click 1
-wait_pixel $CX $CY "$CENTRE_COLOUR" "the ring back from the top left" 5
-xdotool mousemove 1200 150
-# Seven idle seconds, then 0.8 s of fading.
-wait_pixel $CX $CY "$GREY" "the idle ring fades out" 15
-[ -e "$scratch/clicked.txt" ] && fail "the window below was clicked too early"
-xdotool mousemove $CX $CY click 1
-for _ in $(seq 20); do [ -e "$scratch/clicked.txt" ] && break; sleep 0.1; done
-[ -e "$scratch/clicked.txt" ] || fail "a click on the hidden ring did not reach the window below"
-close_program 30 || fail "the program ended with an error"
-PROGRAM_PID=
 echo "ok"

@@ -23,9 +23,7 @@ slot_is() { [ "$(slot_field kind "$1")" = "$2" ] && [ "$(slot_field title "$1")"
 not_centre() { [ "$1 $2 $3" != "$CENTRE_COLOUR" ]; }
 
 start_grey_window
-start_program_bg
-wait_for_ring 60
-wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
+start_ring
 ring=$(ring_window)
 xdotool windowfocus "$ring"
 

@@ -34,9 +34,7 @@ expect_launch() {  # folder arguments show what
 }
 
 start_grey_window
-start_program_bg
-wait_for_ring 60
-wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
+start_ring
 
 read -r x y < <(slot_centre 5)
 xdotool mousemove "$x" "$y"

@@ -138,3 +138,17 @@ start_grey_window() {
   TARGET_PID=$!
   sleep 2
 }
+
+# The ring's item file (ring_store.cpp) and a settings file with the minimised ring's place and
+# auto-hide, both new.
+write_ring_files() {  # position auto-hide
+  rm -rf "$data"
+  "$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
+  "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings "$1" "$2" | grep -q ok || fail "the settings file was not written"
+}
+# Starts the program and waits until the ring shows its centre picture.
+start_ring() {
+  start_program_bg
+  wait_for_ring 60
+  wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
+}
