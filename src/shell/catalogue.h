@@ -11,8 +11,7 @@ inline constexpr const char* kBlankShortcutTitle = "Blank Shortcut";
 inline constexpr const char* kBlankShortcutPicture = "Shortcut.png";
 
 // Whether the recycle bin holds anything, for the picture item 2 starts with; unset, it reads as
-// empty.
-// FIXME: bound to the launching code's recycle-bin query once that exists.
+// empty. The start routine binds it to the shell's query.
 inline std::function<bool()> RecycleBinFullQuery;
 
 // Fills items 0, 1, 2, 9..42 and 65..103 and the member lists 0, 1 and 2.

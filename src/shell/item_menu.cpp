@@ -5,7 +5,9 @@
 #include "dock/geometry.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "platform/ui.h"
+#include "platform/window.h"
 #include "shell/item_moves.h"
+#include "shell/shell_hooks.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -130,8 +132,8 @@ bool SetPopup_Click(int index) {
             break;
         default: break;
     }
-    // FIXME: when the ring's window is now the foreground window, its EscCancel sends it back, once
-    // the ring's input is merged.
+    const platform::WindowHandle ring = dock::Window();
+    if (ring != 0 && platform::ForegroundWindow() == ring) dock::EscCancel();
     return true;
 }
 

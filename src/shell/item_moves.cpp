@@ -7,11 +7,13 @@
 
 #include "base/globals.h"
 #include "dialogs/store_messages.h"
+#include "dock/geometry.h"
 #include "groupmenu/frm_sub_menu.h"
 #include "items/classify.h"
 #include "items/image_cache.h"
 #include "platform/ui.h"
 #include "shell/catalogue.h"
+#include "shell/shell_hooks.h"
 #include "store/item_file.h"
 #include "store/item_store.h"
 
@@ -119,7 +121,8 @@ void DeleteMembers(int slot) {
 void ChangePosition(int posType) {
     if (CurItem == CurGroup) {
         MoveRingSlot(CurItem, posType);
-        // FIXME: the dock re-reads its slots and repaints in its normal state here once it exists.
+        IniIconParam();
+        dock::DockNormal();
     } else {
         MoveMember(CurGroup, CurPosition, posType);
         if (SubMenuForm && MenuShown) SubMenuForm->MenuResize();

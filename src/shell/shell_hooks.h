@@ -3,6 +3,7 @@
 // they load; until one does, its hook does nothing and answers with the ring's resting values.
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/ui.h"
 #include "store/store_result.h"
@@ -26,6 +27,8 @@ struct ShellHookTable {
     // The settings dialog and the about box, modal and owned by the ring.
     std::function<void()> ShowSettingsDialog;
     std::function<void()> ShowAboutBox;
+    // The one-line input box: the accepted text, or the default text when the user cancelled.
+    std::function<std::string(const std::string& prompt, const std::string& caption, const std::string& text)> AskText;
     // Tell the user when saving the settings or the item file failed.
     std::function<void(const StoreResult&)> ReportSettingsSave;
     std::function<void(const StoreResult&)> ReportItemsSave;

@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "shell/file_dialog.h"
 #include "shell/shell_hooks.h"
+#include "store/item_file.h"
 #include "store/item_store.h"
 #include "store/settings_file.h"
 
@@ -37,6 +38,18 @@ std::string Quoted(const std::string& text) {
 
 // Quoted, so that Windows cannot take "C:\Program.exe" from a folder with spaces.
 std::string RunCommandText() { return Quoted(ProgramFile()); }
+
+// A cancelled or blank answer comes back as the current name, which is kept without a save.
+void AskUserName() {
+    if (!ShellHooks.AskText || !IsValidItem(kCentreItem)) return;
+    const std::string current = Items[kCentreItem].Title.Get();
+    std::string name = ShellHooks.AskText("Enter the new user name. To discard changes, please click 'Cancel'.",
+                                          "Change User Name", current);
+    const std::string trimmed = TrimNull(name);
+    if (trimmed.empty() || trimmed == current) return;
+    Items[kCentreItem].Title.Set(name);
+    SaveAndReport(SaveItems, ShellHooks.ReportItemsSave);
+}
 
 // The unquoted form that earlier versions wrote names the same program.
 bool NamesThisProgram(const std::string& value) {
@@ -112,8 +125,7 @@ void ChangeUserIcon() {
         dock::DockNormal();
         SaveAndReport(SaveSettings, ShellHooks.ReportSettingsSave);
     }
-    // FIXME: ask for the new user name here with the input box once it exists, keeping the old
-    // name on Cancel or a blank answer and saving the item file on a change.
+    AskUserName();
     dock::DockNormal();
 }
 

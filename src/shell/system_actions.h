@@ -20,7 +20,8 @@ void SetZevarevAndTaskbar(bool hide);
 // Item 72's title: the action a click performs next.
 void NameDesktopIconsEntry(bool iconsHidden);
 
-// A new user picture from a file the user picks, then the centre redrawn.
+// A new user picture from a file the user picks, then a new user name from the input box (the
+// old one kept on Cancel), then the centre redrawn.
 void ChangeUserIcon();
 
 // Puts the program's log-on "Run" value in place (true) or takes it away (false): 1 when the

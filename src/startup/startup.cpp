@@ -207,6 +207,7 @@ int Main() {
     ShellHooks.ReportSettingsSave = ReportSettingsSave;
     ShellHooks.ReportItemsSave = ReportItemsSave;
     ShellHooks.ShowAboutBox = [] { ShowAboutBox(MainForm ? MainForm->Handle() : 0); };
+    ShellHooks.AskText = AskText;
     RecycleBinFullQuery = IsRecycleBinFull;
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});

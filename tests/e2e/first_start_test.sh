@@ -5,7 +5,6 @@
 # item file saved on close holds the built-in items and the default groups with what they found:
 # the accessories, the drives, and a file on the desktop.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../assets/tools.sh"
 need_magick
 
 remove_program_data

@@ -1,6 +1,6 @@
 // The end-to-end tests' helper, built on the program's own store code:
 //   settings POSITION AUTOHIDE  writes a settings file with the minimised ring's place and auto-hide
-//   kind SLOT                   prints the kind the item file stores for a slot
+//   kind SLOT, title SLOT       print the kind or the title the item file stores for a slot
 //   members SLOT                prints the titles of the slot's group members, one per line
 //   items                       prints each ring slot of the item file and the members of its list,
 //                               one per line: "slot|member <TAB> slot <TAB> kind <TAB> title <TAB> link"
@@ -52,13 +52,14 @@ int PrintPage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return std::puts("usage: input_store settings POSITION AUTOHIDE | kind SLOT | members SLOT | items | page"), 2;
+    if (argc < 2)
+        return std::puts("usage: input_store settings POSITION AUTOHIDE | kind SLOT | title SLOT | members SLOT | items | page"), 2;
     const std::string mode = argv[1];
     SetUpFolders();
     DimensionItemStore();
     // The readers load the item file at once: building the default groups would write pictures
     // into the program's icon cache while it runs.
-    InitData({.firstTime = true, .loadItems = mode == "kind" || mode == "members" || mode == "items"});
+    InitData({.firstTime = true, .loadItems = mode != "settings" && mode != "page"});
     if (mode == "settings" && argc == 4) {
         MinimizedPosition = static_cast<std::uint8_t>(std::atoi(argv[2]));
         AutoHide = std::atoi(argv[3]) != 0;
@@ -66,11 +67,15 @@ int main(int argc, char** argv) {
         if (!SaveSettings()) return std::puts("FAIL: cannot write the settings file"), 1;
         return std::puts("ok"), 0;
     }
-    if ((mode == "kind" || mode == "members") && argc == 3) {
+    if ((mode == "kind" || mode == "title" || mode == "members") && argc == 3) {
         int slot = std::atoi(argv[2]);
         if (!LoadItems() || !IsSlot(slot)) return std::puts("FAIL: no item file"), 1;
         if (mode == "kind") {
             std::printf("%d\n", static_cast<int>(Items[slot].Kind));
+            return 0;
+        }
+        if (mode == "title") {
+            std::printf("%s\n", TrimNull(Items[slot].Title.Get()).c_str());
             return 0;
         }
         const GroupList& group = GroupLists[slot];

@@ -5,16 +5,10 @@
 # released on the ring stays; with auto-hide on, idle seconds fade the ring out and clicks then
 # reach the window below.
 source "$(dirname "$0")/lib.sh"
-need_magick
-
-scratch=$(mktemp -d)
-PROGRAM_PID= TARGET_PID=
-trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
+begin_screen_test
 
 # The ring of lib.sh; the minimised ring picture is 190 wide, 2 pixels from the edges, the centre
 # picture 128 wide, 31 pixels inside it.
-GREY="128 128 128"
-dark() { [ "$1" -lt 64 ] && [ "$2" -lt 64 ] && [ "$3" -lt 64 ]; }
 # True when the screenshot has a white pixel in the rectangle.
 has_white() {  # shot x y w h
   local row
@@ -25,15 +19,9 @@ has_white() {  # shot x y w h
   done
   return 1
 }
-slot_kind() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" kind "$1" | tr -d '\r'; }
 prepare() {  # minimised-place auto-hide
   fresh_ring_data
   "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings "$1" "$2" | grep -q ok || fail "the settings file was not written"
-}
-start_ring() {
-  start_program_bg
-  wait_for_ring 60
-  wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
 }
 # Drags slot $1 with the left button and releases it at ($2, $3).
 drag_slot() {
@@ -45,9 +33,7 @@ drag_slot() {
 # ---- shown, active mode, minimised at the bottom right, dragging ----
 prepare 8 0
 # Another program's grey window well away from the ring, to see the backdrop darken it.
-"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 700 150 150 'Z:'"$scratch"'/unused.txt' &
-TARGET_PID=$!
-sleep 2
+start_grey_window
 start_ring
 shot shown
 [ "$(pixel shown 95 775)" = "$GREY" ] || fail "the grey window is not visible beside the ring"
@@ -77,17 +63,16 @@ has_white shown $((CX + 348 - 12)) $((CY - 12)) 24 26 && fail "a letter beside s
 xdotool key Escape
 wait_pixel 95 775 "$GREY" "Escape takes the backdrop away" 5
 
-[ "$(slot_kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
+[ "$(slot_field kind 5)" = 1 ] || fail "slot 5 is no shortcut before the drag"
 drag_slot 5 200 560
-for _ in $(seq 20); do [ "$(slot_kind 5)" = 2 ] && break; sleep 0.3; done
-[ "$(slot_kind 5)" = 2 ] || fail "slot 5 dragged off the ring is not blank in the item file"
+wait_until 60 eval '[ "$(slot_field kind 5)" = 2 ]' || fail "slot 5 dragged off the ring is not blank in the item file"
 
 read -r x8 y8 < <(slot_centre 8)
 sum=$(md5sum <"$data/VYRMenu.cfg")
 drag_slot 6 "$x8" "$y8"
 sleep 1
 [ "$(md5sum <"$data/VYRMenu.cfg")" = "$sum" ] || fail "a drag released on the ring changed the item file"
-[ "$(slot_kind 6)" = 1 ] || fail "slot 6 released on the ring is no shortcut any more"
+[ "$(slot_field kind 6)" = 1 ] || fail "slot 6 released on the ring is no shortcut any more"
 close_program 30 || fail "the program ended with an error"
 PROGRAM_PID=
 kill "$TARGET_PID" 2>/dev/null || true
@@ -98,7 +83,13 @@ prepare 5 1
 "$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 560 447 160 160 'Z:'"$scratch"'/clicked.txt' &
 TARGET_PID=$!
 sleep 2
-start_ring
+start_program_bg
+wait_for_ring 60
+# The idle seconds run from the start: a hovered slot holds them off until the click, however
+# slowly a loaded machine shows the ring.
+read -r x y < <(slot_centre 13)
+xdotool mousemove "$x" "$y"
+sleep 1
 xdotool mousemove $CX $CY click 1
 wait_pixel 97 97 "$CENTRE_COLOUR" "the minimised centre picture at the top left" 5
 xdotool mousemove 97 97 click 1

@@ -84,6 +84,24 @@ wait_until() {  # SECONDS COMMAND...
   done
 }
 
+# The pop-up menu that opened at the pointer (x, y), its top-left corner there; fails after $3
+# seconds. A window given as $4 does not count.
+menu_at() {  # x y seconds [window]
+  local deadline=$((SECONDS + $3)) window
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+      [ "$window" = "${4:-}" ] && continue
+      eval "$(xdotool getwindowgeometry --shell "$window")"
+      [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ] && echo "$window" && return 0
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+# A field ("kind" or "title") of a ring slot as the item file on disk holds it.
+slot_field() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" "$1" "$2" | tr -d '\r'; }
+
 # ---- the ring on the screen ----
 # Under Wine on a 1280 x 1024 display the full-screen client area is 1280 x 1035 and the caption
 # 19 pixels high: a 1280 x 1054 surface whose centre is (640, 527). The default ring: 24 slots on
@@ -120,6 +138,33 @@ wait_for_pixel() {  # x y what seconds test...
 }
 is_wanted() { [ "$1 $2 $3" = "$WANT" ]; }
 wait_pixel() { WANT=$3 wait_for_pixel "$1" "$2" "$4" "$5" is_wanted; }  # x y "r g b" what seconds
+dark() { [ "$1" -lt 64 ] && [ "$2" -lt 64 ] && [ "$3" -lt 64 ]; }
+
+# The start of a script that watches the screen: ImageMagick, the prefix, the program's data folder
+# $data (emptied), and a $scratch folder that goes at the end with the programs the script started.
+begin_screen_test() {
+  need_magick
+  remove_program_data
+  scratch=$(mktemp -d)
+  PROGRAM_PID= TARGET_PID=
+  trap 'rm -rf "$scratch"; kill $PROGRAM_PID $TARGET_PID 2>/dev/null || true' EXIT
+}
+
+# Another program's grey window at (20, 700), away from the ring, whose pixel (95, 775) shows the
+# backdrop of active mode; TARGET_PID is its process.
+GREY="128 128 128"
+start_grey_window() {
+  "$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 700 150 150 'Z:'"$scratch"'/unused.txt' &
+  TARGET_PID=$!
+  sleep 2
+}
+
+# Starts the program and waits until the ring shows its centre picture.
+start_ring() {
+  start_program_bg
+  wait_for_ring 60
+  wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre picture" 30
+}
 
 # The pixels of the square of side 2r + 1 around (x, y) of a screenshot, on one line.
 patch() {  # shot x y r

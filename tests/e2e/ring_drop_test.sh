@@ -3,7 +3,6 @@
 # and the source is told "link"; three files make a group named in the input box; a file dropped
 # on the recycle bin goes to the (scratch) trash after a Yes, and the source is told "none".
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../../assets/tools.sh"
 need_magick
 
 remove_program_data

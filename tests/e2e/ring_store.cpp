@@ -1,8 +1,11 @@
-// Writes the item file of the ring's end-to-end test: every ring slot but the recycle bin's, and the
+// Writes the item file of the ring's end-to-end tests: every ring slot but the recycle bin's, and the
 // centre, show a picture of one solid colour of their own, which a screenshot can tell apart.
 // "groups PROGRAM" also turns slot 24 into a group of 5 members and slot 13 into one of 30; member
 // p of slot s starts PROGRAM with the arguments "slot s member p" and shows a colour of its own.
+// Each further group of four arguments, SLOT FILE RUNSTYLE ARGUMENTS, makes that slot open FILE
+// with those arguments and that run style.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,8 +64,10 @@ bool MakeGroup(const std::string& folder, int slot, int count, const std::string
 
 int main(int argc, char** argv) {
     using namespace vyr;
-    const bool groups = argc == 3 && std::string(argv[1]) == "groups";
-    if (argc != 1 && !groups) return std::puts("usage: ring_store [groups PROGRAM]"), 2;
+    const bool groups = argc >= 3 && std::string(argv[1]) == "groups";
+    const int first = groups ? 3 : 1;
+    if ((argc - first) % 4 != 0)
+        return std::puts("usage: ring_store [groups PROGRAM] [SLOT FILE RUNSTYLE ARGUMENTS]..."), 2;
     SetUpFolders();
     DimensionItemStore();
     InitData({.firstTime = true});
@@ -78,6 +83,14 @@ int main(int argc, char** argv) {
         Items[slot].IconFile.Set(path);
         Items[slot].ImageIndex = slot;
         Items[slot].Title.Set("Slot " + std::to_string(slot));
+    }
+    for (int arg = first; arg + 3 < argc; arg += 4) {
+        int slot = std::atoi(argv[arg]);
+        if (slot < 1 || slot > kLastSlot) return std::puts("FAIL: no such slot"), 2;
+        Items[slot].Link.Set(argv[arg + 1]);
+        Items[slot].Target.Set(argv[arg + 1]);
+        Items[slot].RunStyle = std::atoi(argv[arg + 2]);
+        Items[slot].Arguments.Set(argv[arg + 3]);
     }
     std::string centre = folder + "centre.png";
     if (!SolidPicture(centre, 128, kCentreColour)) return std::puts("FAIL: cannot write the centre picture"), 1;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The notification icon: it shows in the system tray, a right click on it opens its menu, and
-# "Exit" from that menu ends the program with status 0, both files saved.
+# "Exit" from that menu ends the program with status 0, both files saved, and the icon gone.
 source "$(dirname "$0")/lib.sh"
 
 remove_program_data
@@ -22,15 +22,8 @@ px=$((X + HEIGHT / 2)) py=$((Y + HEIGHT / 2))
 xdotool mousemove --sync "$px" "$py"
 xdotool click 3
 # The menu opens with its top-left corner at the pointer; "&Exit" is its last entry.
-menu=""
-for _ in $(seq 50); do
-  for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    [ "$X" -eq "$px" ] && [ "$Y" -eq "$py" ] && [ "$WINDOW" != "$tray" ] && menu=$window && break 2
-  done
-  sleep 0.1
-done
-[ -n "$menu" ] || fail "no menu at the icon after a right click"
+menu=$(menu_at "$px" "$py" 5 "$tray") || fail "no menu at the icon after a right click"
+eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove --sync $((X + 30)) $((Y + HEIGHT - 10))
 xdotool click 1
 
@@ -44,4 +37,7 @@ wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 [ -s "$data/VYRCfg.cfg" ] || fail "no settings file after Exit"
 [ -s "$data/VYRMenu.cfg" ] || fail "no item file after Exit"
+# The tray hides its window when it holds no icon, and goes when the shell ends.
+wait_until 30 eval '[ -z "$(xdotool search --onlyvisible --name "^Wine System Tray\$" 2>/dev/null)" ]' ||
+  fail "the tray still shows after Exit"
 echo "tray: ok"

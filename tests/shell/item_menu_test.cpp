@@ -7,17 +7,17 @@
 #include "base/globals.h"
 #include "platform/files.h"
 #include "platform/sim/sim.h"
-#include "sim_fixture.h"
+#include "dock_log.h"
 #include "store/item_store.h"
 
 using namespace vyr;
 
 namespace {
 
-class ItemMenuTest : public SimTest {
+class ItemMenuTest : public DockLogTest {
 protected:
     void SetUp() override {
-        SimTest::SetUp();
+        DockLogTest::SetUp();
         IconQuantity = 24;
         for (int slot : {4, 11, 24}) Items[slot].Kind = kKindShortcut;
         MakeGroup(5, {129, 130, 131});
@@ -160,6 +160,28 @@ TEST_F(ItemMenuTest, MoveUpFromTheMenuSwapsTheSlotWithTheOneBefore) {
     EXPECT_EQ(Items[10].Title.Get(), "eleven");
     EXPECT_EQ(Items[11].Title.Get(), "ten");
     EXPECT_NE(platform::FileAttributes(MenuFile), platform::kInvalidFileAttributes);
+}
+
+TEST_F(ItemMenuTest, AfterAChoiceTheRingIsRepaintedAndSentBackOnlyWhileInFront) {
+    CurItem = CurGroup = 11;
+    sim::SetForegroundWindow(kDockWindow);
+    sim::QueuePopupMenuAnswer(kMoveUpEntry + 1);
+    ShowItemMenu(kDockWindow);
+    EXPECT_EQ(log, (std::vector<std::string>{"DockNormal", "EscCancel"}));
+
+    log.clear();
+    sim::SetForegroundWindow(0x7777);
+    sim::QueuePopupMenuAnswer(kMoveDownEntry + 1);
+    ShowItemMenu(kDockWindow);
+    EXPECT_EQ(log, (std::vector<std::string>{"DockNormal"})) << "another program in front keeps it";
+
+    log.clear();
+    CurItem = CurGroup = 24;
+    sim::SetForegroundWindow(kDockWindow);
+    sim::QueuePopupMenuAnswer(kDeleteEntry + 1);
+    sim::QueueMessageBoxAnswer(platform::kIdNo);
+    ShowItemMenu(kDockWindow);
+    EXPECT_TRUE(log.empty()) << "a delete answered No leaves the ring as it is";
 }
 
 }  // namespace

@@ -164,4 +164,30 @@ TEST_F(SystemActionsTest, ACancelledOrUnreadablePictureLeavesTheCentreAlone) {
     EXPECT_FALSE(sim::Exists(UserIconFile));
 }
 
+TEST_F(SystemActionsTest, TheUserNameIsAskedEvenWithoutANewPictureAndKeptUnlessChanged) {
+    Items[0].Kind = kKindCentre;
+    Items[0].Title.Set("Owner");
+    std::string answer;  // empty: the box cancelled, which gives back the text it showed
+    int asked = 0;
+    ShellHooks.AskText = [&](const std::string& prompt, const std::string& caption, const std::string& text) {
+        ++asked;
+        EXPECT_EQ(prompt, "Enter the new user name. To discard changes, please click 'Cancel'.");
+        EXPECT_EQ(caption, "Change User Name");
+        EXPECT_EQ(text, "Owner");
+        return answer.empty() ? text : answer;
+    };
+    for (const char* kept : {"", " Owner "}) {
+        answer = kept;
+        ChangeUserIcon();  // the picture dialog is cancelled too
+        EXPECT_EQ(Items[0].Title.Get(), "Owner");
+        EXPECT_FALSE(sim::Exists(MenuFile)) << "an unchanged name is not saved";
+    }
+    answer = "Ann Lee";
+    ChangeUserIcon();
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Items[0].Title.Get(), "Ann Lee");
+    EXPECT_TRUE(sim::Exists(MenuFile));
+    EXPECT_EQ(log.back(), "DockNormal");
+}
+
 }  // namespace
