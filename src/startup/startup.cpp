@@ -82,8 +82,13 @@ void ResetForFirstRun() {
     DeleteCachedPictures();
 }
 
-// What a drop on the ring calls in the layers above it.
-void InstallDropCalls() {
+// What the ring, its drops and the shell code call in the layers above them.
+void ConnectUpwardCalls() {
+    ShellHooks.ReportSettingsSave = ReportSettingsSave;
+    ShellHooks.ReportItemsSave = ReportItemsSave;
+    ShellHooks.ShowAboutBox = [] { ShowAboutBox(MainForm ? MainForm->Handle() : 0); };
+    ShellHooks.AskText = AskText;
+    RecycleBinFullQuery = IsRecycleBinFull;
     DropCalls.AskText = AskText;
     DropCalls.SaveItems = [] { ReportItemsSave(SaveItems()); };
     DropCalls.AddPathToSlot = AddPathToSlot;
@@ -204,11 +209,7 @@ int Main() {
         return 0;
     }
     exitDone = false;
-    ShellHooks.ReportSettingsSave = ReportSettingsSave;
-    ShellHooks.ReportItemsSave = ReportItemsSave;
-    ShellHooks.ShowAboutBox = [] { ShowAboutBox(MainForm ? MainForm->Handle() : 0); };
-    ShellHooks.AskText = AskText;
-    RecycleBinFullQuery = IsRecycleBinFull;
+    ConnectUpwardCalls();
     DimensionItemStore();
     InitData({.firstTime = true, .loadSettings = true, .loadItems = true});
     SetZevarevIcons(ZevarevIconsHidden);
@@ -216,7 +217,6 @@ int Main() {
     trayForm->Load();
     // The ring's surface exists before any picture is cached, so that every cached bitmap is made
     // for it.
-    InstallDropCalls();
     mainForm = std::make_unique<FrmMain>();
     RequestProgramExit = OnExitRequest;
     bool shown = mainForm->Load();
