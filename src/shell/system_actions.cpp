@@ -42,7 +42,7 @@ std::string RunCommandText() { return Quoted(ProgramFile()); }
 // A cancelled or blank answer comes back as the current name, which is kept without a save.
 void AskUserName() {
     if (!ShellHooks.AskText || !IsValidItem(kCentreItem)) return;
-    const std::string current = Items[kCentreItem].Title.Get();
+    const std::string current = TrimNull(Items[kCentreItem].Title.Get());
     std::string name = ShellHooks.AskText("Enter the new user name. To discard changes, please click 'Cancel'.",
                                           "Change User Name", current);
     const std::string trimmed = TrimNull(name);
