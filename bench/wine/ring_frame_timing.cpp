@@ -1,6 +1,7 @@
 // Times ring frames on the real system (under Wine here): the median of many hover frames (a
 // change of slot with 36 slots, letters shown in active mode) against the median of bare frames
-// (the whole surface cleared and presented), and the real length of one centre cross-fade.
+// (the whole surface cleared and presented), a present alone, and the real length of one centre
+// cross-fade.
 // Usage: ring_frame_timing PICTURE-FOLDER (a folder of PNG files such as SysIcons\).
 #include <algorithm>
 #include <chrono>
@@ -70,14 +71,15 @@ int main(int argc, char** argv) {
             form.RestoreGDIPlus();
             form.UpdateGDIPlus();
         });
+        double present = MedianMs([&](int) { form.UpdateGDIPlus(); });
         form.DockNormal(false);
         auto start = Clock::now();
         HoverSlot = 5;
         form.EffectAction(5);
         double fade = Milliseconds(Clock::now() - start);
         std::printf("surface %d x %d\nhover frame median %.2f ms\nbare frame median %.2f ms\nratio %.2f\n"
-                    "cross-fade %.1f ms\n",
-                    ScreenWidthPx, ScreenHeightPx, hover, bare, hover / bare, fade);
+                    "present alone median %.2f ms\ncross-fade %.1f ms\n",
+                    ScreenWidthPx, ScreenHeightPx, hover, bare, hover / bare, present, fade);
         FreeAllImages();
         FreeDrawingObjects();
         form.Unload();
