@@ -156,15 +156,9 @@ std::vector<std::uint32_t> ReadPixels(const ImageObject& image) {
 }
 
 std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image) {
-    // Cairo holds them so already.
-    cairo_surface_flush(image.surface);
-    int width = ImageWidth(image), height = ImageHeight(image);
-    const unsigned char* data = cairo_image_surface_get_data(image.surface);
-    int stride = cairo_image_surface_get_stride(image.surface);
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * width], data + static_cast<std::size_t>(y) * stride,
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    // Cairo stores them so already.
+    std::vector<std::uint32_t> pixels;
+    CopyStoredPixels(image, pixels);
     return pixels;
 }
 
