@@ -115,6 +115,7 @@ private:
     void CentrePicture();
     void DrawCentre(int column, const platform::AttributesObject* attributes);
     void ClearCentreSquare();
+    bool PresentCentre();
     void SlotLetter(int slot);
     void ShowRing();
     void Minimise();

@@ -250,6 +250,20 @@ void FrmMain::ClearCentreSquare() {
     platform::SetCompositingMode(*DockGraphics, platform::kCompositingSourceOver);
 }
 
+// A cross-fade frame changes the centre square alone: presenting only that costs a fraction of a
+// whole present. The window already shows the rest of the surface.
+bool FrmMain::PresentCentre() {
+    if (!window_ || !surface_) return false;
+    constexpr int kMargin = 2;
+    const SlotRect& centre = SlotGeometry[kCentreItem];
+    platform::Rect square{std::min(centre.ZoomX, centre.IconX) - kMargin, std::min(centre.ZoomY, centre.IconY) - kMargin,
+                          std::max(centre.ZoomX + CentreIconSize, centre.IconX + MaxIconSize) + kMargin,
+                          std::max(centre.ZoomY + CentreIconSize, centre.IconY + MaxIconSize) + kMargin};
+    hoverOnBase_ = false;
+    constantAlpha_ = 255;
+    return platform::PresentArea(*window_, *surface_, constantAlpha_, square);
+}
+
 void FrmMain::EffectAction(int slot) {
     if (slot < 0 || slot > kLastSlot) slot = 0;
     int next = SlotIcon[slot];
@@ -259,7 +273,7 @@ void FrmMain::EffectAction(int slot) {
         DrawCentre(next, FadeAttributes[9 - k].get());
         DrawCentre(CentreIcon, FadeAttributes[k].get());
         // Frames the system refuses are not waited for.
-        if (!UpdateGDIPlus()) break;
+        if (!PresentCentre()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     ClearCentreSquare();
