@@ -1,8 +1,10 @@
 // The ring window: a borderless per-pixel-alpha window over the work area. Every frame is drawn
-// whole into one off-screen surface and presented; nothing is created per frame.
+// into one off-screen surface and presented; a hover frame starts from a kept copy of the resting
+// ring rather than from a clear surface. Nothing is created per frame.
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "dock/dock_state.h"
 #include "platform/fonts.h"
@@ -98,13 +100,22 @@ public:
     std::int32_t RestX = 0, RestY = 0, RestTicks = 0;
 
 private:
+    // The height of the box DrawText lays its text out in, and clips it to.
+    static constexpr int kTextBoxHeight = 128;
+
     bool Shown() const { return DockState == kDockShown && surface_ != nullptr; }
     void Background();
     void RingPass(int leftOut);
+    void DrawSlot(int slot);
+    void HoverRing(int hovered);
+    bool RingBaseCurrent();
+    platform::Rect SlotFootprint(int slot) const;
+    void NoteHoverDrawing(int hovered);
     void CentreTitleAndLetter(std::string title, const std::string& letter);
     void CentrePicture();
     void DrawCentre(int column, const platform::AttributesObject* attributes);
     void ClearCentreSquare();
+    bool PresentCentre();
     void SlotLetter(int slot);
     void ShowRing();
     void Minimise();
@@ -123,6 +134,16 @@ private:
     platform::StringFormat stringFormat_;
     platform::Brush textBrush_;
     platform::Brush outlineBrush_;
+    std::uint8_t fontSize_ = 0;
+    // The resting ring (backdrop, slots, letters) kept as pixels for the hover frames, and what
+    // it was drawn from.
+    std::vector<std::uint32_t> ringBase_;
+    std::vector<std::uintptr_t> ringBaseKey_, ringKeyScratch_;
+    // Set while the surface holds the kept ring with only `drawnOverBase_` drawn over it, as a
+    // presented hover frame leaves it.
+    bool hoverOnBase_ = false;
+    bool presentingHover_ = false;
+    std::vector<platform::Rect> drawnOverBase_;
     std::uint8_t constantAlpha_ = 255;
     std::uint32_t timers_ = 0;
 };

@@ -1,6 +1,9 @@
 // Every picture the ring shows while it is up: at rest, with one slot magnified or pressed, the
 // centre preview, the removal animation and the size preview.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "dock/frm_main.h"
 #include "dock/geometry.h"
@@ -33,6 +36,12 @@ bool IsRingSlot(int slot) { return slot >= 1 && slot <= IconQuantity && slot <= 
 
 std::string CentreTitle() { return TrimNull(Items[kCentreItem].Title.Get()); }
 
+// The cached bitmap a ring pass draws for a cache column at its normal size, if any.
+const platform::CachedBitmapObject* ScaledPicture(const std::vector<CacheColumn>& cache, int column) {
+    if (column < 0 || column >= static_cast<int>(cache.size())) return nullptr;
+    return cache[column].Scaled[1].get();
+}
+
 }  // namespace
 
 std::string LetterOf(int slot) {
@@ -42,6 +51,7 @@ std::string LetterOf(int slot) {
 }
 
 void FrmMain::Background() {
+    hoverOnBase_ = false;
     ClearSurface(*DockGraphics, ActiveMode ? BackColorArgb : kTransparentWhite);
 }
 
@@ -50,14 +60,102 @@ void FrmMain::SlotLetter(int slot) {
     DrawText(letter, SlotGeometry[slot].LabelX, SlotGeometry[slot].LabelY + CentreY - 12);
 }
 
+void FrmMain::DrawSlot(int slot) {
+    const SlotRect& g = SlotGeometry[slot];
+    DrawSkinImage(*DockGraphics, kSkinHighlight, 1, g.IconX, g.IconY, -1, -1, nullptr);
+    DrawItemImage(*DockGraphics, SlotIcon[slot], 1, g.IconX, g.IconY, -1, -1, nullptr);
+    if (LettersShown()) SlotLetter(slot);
+}
+
 void FrmMain::RingPass(int leftOut) {
-    for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot) {
-        if (slot == leftOut) continue;
-        const SlotRect& g = SlotGeometry[slot];
-        DrawSkinImage(*DockGraphics, kSkinHighlight, 1, g.IconX, g.IconY, -1, -1, nullptr);
-        DrawItemImage(*DockGraphics, SlotIcon[slot], 1, g.IconX, g.IconY, -1, -1, nullptr);
-        if (LettersShown()) SlotLetter(slot);
+    for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot)
+        if (slot != leftOut) DrawSlot(slot);
+}
+
+// Every pixel a slot's drawing in the ring pass may touch: its two pictures at their own size and
+// a box around its letter. The box allows three times the font size below the letter's top and one
+// and a half on either side of its centre, more than a single letter or digit of any text font
+// covers with its outline.
+platform::Rect FrmMain::SlotFootprint(int slot) const {
+    const SlotRect& g = SlotGeometry[slot];
+    platform::Rect area{g.IconX, g.IconY, g.IconX, g.IconY};
+    auto add = [&area](int left, int top, int right, int bottom) {
+        if (left >= right || top >= bottom) return;
+        if (area.left >= area.right || area.top >= area.bottom) {
+            area = {left, top, right, bottom};
+            return;
+        }
+        area = {std::min(area.left, left), std::min(area.top, top), std::max(area.right, right), std::max(area.bottom, bottom)};
+    };
+    for (const platform::CachedBitmapObject* picture : {ScaledPicture(SkinCache, kSkinHighlight), ScaledPicture(IconCache, SlotIcon[slot])})
+        if (picture)
+            add(g.IconX, g.IconY, g.IconX + platform::CachedBitmapWidth(*picture), g.IconY + platform::CachedBitmapHeight(*picture));
+    if (LettersShown() && font_) {
+        int centre = g.LabelX + ScreenWidthPx / 2, top = g.LabelY + CentreY - 12;
+        int half = fontSize_ * 3 / 2 + 2;
+        add(centre - half, top - 2, centre + half, top + fontSize_ * 3 + 2);
     }
+    return area;
+}
+
+// What the resting ring is drawn from: when none of it changed, the kept pixels are still right.
+// A picture made since may have taken the place of one the ring shows at the same address, so
+// the count of objects made is part of it.
+bool FrmMain::RingBaseCurrent() {
+    std::vector<std::uintptr_t>& key = ringKeyScratch_;
+    key.clear();
+    auto address = [](const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); };
+    key.insert(key.end(), {address(surface_.get()), address(DockGraphics), address(font_.get()), fontSize_,
+                           LettersShown(), ActiveMode ? BackColorArgb : kTransparentWhite, std::uintptr_t(IconQuantity),
+                           std::uintptr_t(ScreenWidthPx), std::uintptr_t(CentreY),
+                           address(ScaledPicture(SkinCache, kSkinHighlight))});
+    long made = 0;
+    for (int kind = 0; kind < static_cast<int>(platform::ObjectKind::Count); ++kind)
+        made += platform::CreatedObjects(static_cast<platform::ObjectKind>(kind));
+    key.push_back(static_cast<std::uintptr_t>(made));
+    for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot) {
+        const SlotRect& g = SlotGeometry[slot];
+        key.insert(key.end(), {std::uintptr_t(SlotIcon[slot]), address(ScaledPicture(IconCache, SlotIcon[slot])),
+                               std::uintptr_t(g.IconX), std::uintptr_t(g.IconY), std::uintptr_t(g.LabelX),
+                               std::uintptr_t(g.LabelY)});
+    }
+    return !ringBase_.empty() && key == ringBaseKey_;
+}
+
+// Hover frames differ from the resting ring only around the hovered slot: the ring is drawn once
+// and kept, then each frame puts it back and draws the hovered slot's area again without it,
+// clipped, with the neighbours that reach into that area in their order.
+void FrmMain::HoverRing(int hovered) {
+    bool kept = RingBaseCurrent();
+    // After a hover frame only what it drew over the ring needs putting back.
+    if (kept && hoverOnBase_) {
+        for (const platform::Rect& area : drawnOverBase_)
+            kept = kept && platform::RestoreSurfacePixels(*surface_, ringBase_, area);
+    } else if (kept) {
+        kept = platform::RestoreSurfacePixels(*surface_, ringBase_);
+    }
+    if (!kept) {
+        Background();
+        RingPass(-1);
+        kept = platform::SaveSurfacePixels(*surface_, ringBase_);
+        ringBaseKey_ = kept ? ringKeyScratch_ : std::vector<std::uintptr_t>{};
+    }
+    if (!kept) {
+        Background();
+        RingPass(hovered);
+        return;
+    }
+    platform::Rect area = SlotFootprint(hovered);
+    if (area.left >= area.right || area.top >= area.bottom) return;
+    platform::SetClipRectangle(*DockGraphics, area.left, area.top, area.right - area.left, area.bottom - area.top);
+    Background();
+    for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot) {
+        if (slot == hovered) continue;
+        platform::Rect other = SlotFootprint(slot);
+        bool meets = other.left < area.right && area.left < other.right && other.top < area.bottom && area.top < other.bottom;
+        if (meets) DrawSlot(slot);
+    }
+    platform::ResetClip(*DockGraphics);
 }
 
 void FrmMain::CentreTitleAndLetter(std::string title, const std::string& letter) {
@@ -92,13 +190,36 @@ void FrmMain::DockNormal(bool noUpdate) {
     if (!noUpdate) UpdateGDIPlus();
 }
 
+// Every area a hover frame draws over the kept ring: the hovered slot's, its magnified pictures,
+// the centre's two text boxes (whole lines, as the text is clipped to them) and its pictures. The
+// scaled pictures get a margin for the filter.
+void FrmMain::NoteHoverDrawing(int hovered) {
+    constexpr int kMargin = 2, kOutline = 1;
+    const SlotRect& g = SlotGeometry[hovered];
+    const SlotRect& centre = SlotGeometry[kCentreItem];
+    auto square = [](int x, int y, int side) {
+        return platform::Rect{x - kMargin, y - kMargin, x + side + kMargin, y + side + kMargin};
+    };
+    int textLeft = RoundToInt(centre.LabelX - ScreenWidthPx / 2.0);
+    auto textBox = [textLeft](int top) {
+        return platform::Rect{textLeft - kOutline, top - kOutline, textLeft + ScreenWidthPx + kOutline, top + kTextBoxHeight + kOutline};
+    };
+    int zoomSide = MagnifiedIconSize;
+    if (const platform::CachedBitmapObject* highlight = SkinCache.size() > kSkinHighlight ? SkinCache[kSkinHighlight].Scaled[2].get() : nullptr)
+        zoomSide = std::max({zoomSide, platform::CachedBitmapWidth(*highlight), platform::CachedBitmapHeight(*highlight)});
+    drawnOverBase_.clear();
+    drawnOverBase_.insert(drawnOverBase_.end(),
+                          {SlotFootprint(hovered), square(g.ZoomX, g.ZoomY, zoomSide), textBox(centre.LabelY),
+                           textBox(centre.LabelY - CentreIconSize - 20), square(centre.IconX, centre.IconY, MaxIconSize),
+                           square(centre.ZoomX, centre.ZoomY, CentreIconSize)});
+}
+
 void FrmMain::DockAction(bool pressed) {
     int h = HoverSlot;
     // Off every slot there is nothing to magnify: the resting picture.
     if (h < 0 || h > IconQuantity || h > kLastSlot) return DockNormal(false);
     if (!Shown()) return;
-    Background();
-    RingPass(h);
+    HoverRing(h);
     const SlotRect& g = SlotGeometry[h];
     DrawSkinImage(*DockGraphics, kSkinHighlight, 2, g.ZoomX, g.ZoomY, -1, -1, nullptr);
     if (pressed) {
@@ -113,7 +234,11 @@ void FrmMain::DockAction(bool pressed) {
     else
         CentreTitleAndLetter(CentreTitle(), "~");
     CentrePicture();
+    if (!ringBaseKey_.empty()) NoteHoverDrawing(h);
+    presentingHover_ = true;
     UpdateGDIPlus();
+    presentingHover_ = false;
+    hoverOnBase_ = !ringBaseKey_.empty();
 }
 
 void FrmMain::ClearCentreSquare() {
@@ -125,6 +250,20 @@ void FrmMain::ClearCentreSquare() {
     platform::SetCompositingMode(*DockGraphics, platform::kCompositingSourceOver);
 }
 
+// A cross-fade frame changes the centre square alone: presenting only that costs a fraction of a
+// whole present. The window already shows the rest of the surface.
+bool FrmMain::PresentCentre() {
+    if (!window_ || !surface_) return false;
+    constexpr int kMargin = 2;
+    const SlotRect& centre = SlotGeometry[kCentreItem];
+    platform::Rect square{std::min(centre.ZoomX, centre.IconX) - kMargin, std::min(centre.ZoomY, centre.IconY) - kMargin,
+                          std::max(centre.ZoomX + CentreIconSize, centre.IconX + MaxIconSize) + kMargin,
+                          std::max(centre.ZoomY + CentreIconSize, centre.IconY + MaxIconSize) + kMargin};
+    hoverOnBase_ = false;
+    constantAlpha_ = 255;
+    return platform::PresentArea(*window_, *surface_, constantAlpha_, square);
+}
+
 void FrmMain::EffectAction(int slot) {
     if (slot < 0 || slot > kLastSlot) slot = 0;
     int next = SlotIcon[slot];
@@ -134,7 +273,7 @@ void FrmMain::EffectAction(int slot) {
         DrawCentre(next, FadeAttributes[9 - k].get());
         DrawCentre(CentreIcon, FadeAttributes[k].get());
         // Frames the system refuses are not waited for.
-        if (!UpdateGDIPlus()) break;
+        if (!PresentCentre()) break;
         platform::SleepMilliseconds(kFrameMilliseconds);
     }
     ClearCentreSquare();

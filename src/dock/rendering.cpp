@@ -13,7 +13,6 @@ namespace {
 constexpr std::uint32_t kTransparentWhite = 0x00FFFFFFu;
 constexpr std::uint32_t kTextArgb = 0xFFFFFFFFu;
 constexpr std::uint32_t kOutlineArgb = 0xFF010203u;
-constexpr int kTextBoxHeight = 128;
 constexpr std::uint8_t kLabelFontSize = 17;
 
 constexpr unsigned kTimerIntervals[] = {0, 100, 100, 1000, 1000, 50};
@@ -94,10 +93,12 @@ bool FrmMain::UpdateGDIPlus() { return ExUpdateGDIPlus(255); }
 bool FrmMain::ExUpdateGDIPlus(std::uint8_t shwAlpha) {
     if (!window_ || !surface_) return false;
     constantAlpha_ = shwAlpha;
+    if (!presentingHover_) hoverOnBase_ = false;
     return platform::Present(*window_, *surface_, constantAlpha_);
 }
 
 void FrmMain::RestoreGDIPlus() {
+    hoverOnBase_ = false;
     if (DockGraphics && surface_) ClearSurface(*DockGraphics, kTransparentWhite);
 }
 
@@ -112,6 +113,7 @@ bool FrmMain::CreateGraphicFont(const std::string& fontName, std::uint8_t fontSi
     DeleteGraphicFont();
     fontFamily_ = platform::CreateFontFamily(fontName);
     if (fontFamily_) font_ = platform::CreatePixelFont(*fontFamily_, fontSize, platform::kFontStyleBold);
+    fontSize_ = fontSize;
     stringFormat_ = platform::CreateStringFormat(platform::kStringAlignmentCenter, platform::kStringAlignmentNear);
     if (DockGraphics) platform::SetTextRenderingHint(*DockGraphics, platform::kTextRenderingHintAntiAlias);
     textBrush_ = platform::CreateSolidBrush(kTextArgb);

@@ -49,8 +49,18 @@ Image CreateBitmap(int width, int height);
 Image CreateBitmapFromPixels(int width, int height, const std::vector<std::uint32_t>& argb);
 // The pixels as straight ARGB, row by row from the top.
 std::vector<std::uint32_t> ReadPixels(const ImageObject& image);
+// The pixels as premultiplied ARGB (each colour channel times alpha / 255, rounded), row by row
+// from the top: what a layered window is given.
+std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image);
 int ImageWidth(const ImageObject& image);
 int ImageHeight(const ImageObject& image);
+// The pixels exactly as the image stores them (the library's own format), into `pixels`, whose
+// storage is reused; written back, they give the image the same pixels again: all of them, or
+// only those of the columns left..right-1 and rows top..bottom-1 (clipped to the image). False
+// when the image cannot be read or written, or the sizes differ.
+bool CopyStoredPixels(const ImageObject& image, std::vector<std::uint32_t>& pixels);
+bool WriteStoredPixels(ImageObject& image, const std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                       int bottom);
 // An independent 32-bit ARGB copy.
 Image CloneImage(const ImageObject& image);
 // Encodes as PNG (alpha kept) and writes the file; the library's status.
@@ -64,8 +74,12 @@ void SetInterpolationMode(GraphicsObject& graphics, int mode);
 constexpr int kCompositingSourceOver = 0;
 constexpr int kCompositingSourceCopy = 1;
 void SetCompositingMode(GraphicsObject& graphics, int mode);
-// Sets every pixel to the colour, whatever the compositing mode.
+// Sets every pixel inside the clip to the colour, whatever the compositing mode.
 void Clear(GraphicsObject& graphics, std::uint32_t argb);
+// Later draws and clears of the graphics change only the pixels of this rectangle (pixel units),
+// each of them exactly as without the clip, until ResetClip.
+void SetClipRectangle(GraphicsObject& graphics, int x, int y, int width, int height);
+void ResetClip(GraphicsObject& graphics);
 
 struct RectF {
     float x = 0, y = 0, width = 0, height = 0;

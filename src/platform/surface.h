@@ -29,6 +29,13 @@ int SurfaceWidth(const SurfaceObject& surface);
 int SurfaceHeight(const SurfaceObject& surface);
 // The surface's pixels as premultiplied ARGB, row by row from the top, after pending drawing ended.
 std::vector<std::uint32_t> SurfacePixels(const SurfaceObject& surface);
+// The surface's pixels kept aside in `saved` (its storage reused) and put back later, whole or
+// only inside `area` (clipped to the surface), after pending drawing ended: a picture that repeats
+// is copied back rather than drawn again. Saved pixels are in the surface's own format and fit a
+// surface of the same size only. False when the copy fails.
+bool SaveSurfacePixels(SurfaceObject& surface, std::vector<std::uint32_t>& saved);
+bool RestoreSurfacePixels(SurfaceObject& surface, const std::vector<std::uint32_t>& saved,
+                          std::optional<Rect> area = std::nullopt);
 
 // UpdateLayeredWindow with ULW_ALPHA and the blend record {AC_SRC_OVER, 0, constantAlpha,
 // AC_SRC_ALPHA}: the window shows the whole surface at its per-pixel alpha times constantAlpha/255,
@@ -36,5 +43,11 @@ std::vector<std::uint32_t> SurfacePixels(const SurfaceObject& surface);
 // The surface is read, never changed. False when the system refuses the frame.
 bool Present(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha,
              std::optional<Point> topLeft = std::nullopt);
+
+// UpdateLayeredWindowIndirect with the same blend and a dirty rectangle, where the system has it:
+// only the surface's pixels inside `dirty` (clipped to the surface) are taken, and the window keeps
+// what it showed elsewhere. The window must already show a frame of the surface's size. Without
+// that call, the whole surface is presented. False when the system refuses the frame.
+bool PresentArea(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha, Rect dirty);
 
 }  // namespace platform

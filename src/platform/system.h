@@ -74,6 +74,9 @@ void InitCommonControlsClasses(std::uint32_t classes);
 bool SetShutdownParameters(std::uint32_t level, std::uint32_t flags);
 // SetProcessWorkingSetSize(process, -1, -1).
 void TrimWorkingSet();
+// Milliseconds since the running process was created (GetProcessTimes against the system time);
+// for timing traces, never for behaviour.
+double MillisecondsSinceProcessStart();
 
 // GdiplusStartup (version 1) and GdiplusShutdown.
 bool GdiplusStart();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <string>
 
 #include "app/reload.h"
 #include "base/globals.h"
@@ -55,6 +56,23 @@ public:
 
 private:
     bool started_;
+};
+
+// With VYR_START_TRACE naming a file, the start routine writes there when its steps ended, in
+// milliseconds since the process was created: what the start-up benchmark reads.
+class StartTrace {
+public:
+    StartTrace() : path_(platform::EnvironmentVariable("VYR_START_TRACE")) {}
+    void Mark(const char* step) {
+        if (path_.empty()) return;
+        lines_ += step;
+        lines_ += ' ' + std::to_string(platform::MillisecondsSinceProcessStart()) + "\r\n";
+        platform::WriteWholeFile(path_, lines_);
+    }
+
+private:
+    std::string path_;
+    std::string lines_;
 };
 
 bool exitDone = false;
@@ -203,6 +221,7 @@ int Main() {
     ReadGuiFontName();
     EnablePrivilege(platform::kSeShutdownPrivilege, true);
     platform::SetShutdownParameters(0, kShutdownNoRetry);
+    StartTrace trace;
     ImagingLibrary imaging;
     if (!imaging) {
         platform::ShowMessageBox("Load GDI+ Error!", "Tessel Zevarev Error", platform::kMbIconError);
@@ -229,8 +248,10 @@ int Main() {
         platform::PumpPendingEvents();
         mainForm->Show();
         mainForm->DockFocus(true);
+        trace.Mark("first-present");
         // The first frame is up; nothing shows a group member before the message loop runs.
         LoadMemberImages();
+        trace.Mark("members-decoded");
         platform::TrimWorkingSet();
         ringDrop = std::make_unique<RingDrop>(*mainForm);
         ringDrop->Register(*mainForm);

@@ -266,6 +266,47 @@ TEST_F(RingTest, MovingOverTenSlotsCreatesNoDrawingObject) {
         EXPECT_EQ(platform::CreatedObjects(static_cast<ObjectKind>(kind)), before[kind]) << "kind " << kind;
 }
 
+// The ring drawn whole for every frame (what it does when it cannot keep its resting picture) is
+// the reference: the kept picture with the hovered slot's area drawn again must match it to the
+// pixel. Translucent pictures make any change of drawing order show.
+TEST_F(RingTest, HoverFramesMatchTheRingDrawnWholeToThePixel) {
+    sim::SetProgramResource("CUSTOM", "BACKSELECTCOLOR", pictures::SolidPng(128, 128, 0x80203040u));
+    for (int slot = 1; slot <= kLastSlot; ++slot) MakeItem(slot, (SlotColour(slot) & 0xFFFFFFu) | 0x90000000u);
+    ShowRing();
+    IconQuantity = 36;
+    LayoutDock(LayoutThen::DockNormal);
+    ActiveMode = true;
+    auto hover = [&](int slot, bool whole) {
+        sim::SetSurfaceCopiesFail(whole);
+        HoverSlot = slot;
+        form->DockAction(false);
+        sim::SetSurfaceCopiesFail(false);
+        return Frame().pixels;
+    };
+    const int slots[] = {1, 2, 9, 18, 35, 36};
+    std::vector<std::vector<std::uint32_t>> kept;
+    for (int slot : slots) kept.push_back(hover(slot, false));
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(kept[i] == hover(slots[i], true)) << "slot " << slots[i];
+    EXPECT_FALSE(kept[0] == kept[1]);
+
+    // Something else drawn over the ring and presented between two hover frames is gone in the next.
+    hover(7, false);
+    DrawItemImage(*DockGraphics, 5, 1, 3, 3, -1, -1, nullptr);
+    form->UpdateGDIPlus();
+    EXPECT_TRUE(hover(8, false) == hover(8, true));
+
+    // A picture replaced, with the backdrop or without, after the ring was kept shows in the next frame.
+    for (bool backdrop : {true, false}) {
+        std::vector<std::uint32_t> before = hover(6, false);
+        MakeItem(5, backdrop ? 0x90FF0000u : 0x9000FF00u);
+        BuildIconCache(5);
+        ActiveMode = backdrop;
+        std::vector<std::uint32_t> changed = hover(6, false);
+        EXPECT_FALSE(changed == before);
+        EXPECT_TRUE(changed == hover(6, true)) << "backdrop " << backdrop;
+    }
+}
+
 TEST_F(RingTest, DrawTextTrimsItsTextAndDrawsWithAFallbackFamily) {
     sim::SetInstalledFonts({"Some Serif", "DejaVu Sans"});  // no "Verdana"
     ShowRing();

@@ -118,6 +118,51 @@ TEST(WindowContract, SurfaceKeepsPremultipliedPixelsTopRowFirst) {
     EXPECT_EQ(below, 0u) << Hex(below);
 }
 
+TEST(WindowContract, SavedSurfacePixelsComeBackWholeOrInsideAnArea) {
+    TestWindow w;
+    ASSERT_TRUE(w.Ready());
+    platform::Clear(w.G(), 0x00FFFFFFu);
+    platform::Brush half = platform::CreateSolidBrush(0x80FF0000u);
+    platform::FillRectangle(w.G(), *half, 0, 10, 64, 20);
+    std::vector<std::uint32_t> kept = platform::SurfacePixels(*w.surface);
+    std::vector<std::uint32_t> saved(3, 0xDEADBEEFu);
+    ASSERT_TRUE(platform::SaveSurfacePixels(*w.surface, saved));
+
+    const std::uint32_t blue = 0xFF0000FFu;
+    platform::Clear(w.G(), blue);
+    ASSERT_TRUE(platform::RestoreSurfacePixels(*w.surface, saved, platform::Rect{-5, 0, 32, 100}));
+    std::vector<std::uint32_t> pixels = platform::SurfacePixels(*w.surface);
+    for (int y : {0, 15, 63})
+        for (int x : {0, 31, 32, 63}) {
+            std::size_t i = static_cast<std::size_t>(y) * 64 + x;
+            EXPECT_EQ(pixels[i], x < 32 ? kept[i] : blue) << x << "," << y << " " << Hex(pixels[i]);
+        }
+    ASSERT_TRUE(platform::RestoreSurfacePixels(*w.surface, saved));
+    EXPECT_TRUE(platform::SurfacePixels(*w.surface) == kept);
+    EXPECT_FALSE(platform::RestoreSurfacePixels(*w.surface, std::vector<std::uint32_t>(5)));
+}
+
+TEST(WindowContract, AClipRectangleLimitsClearingAndDrawingUntilItIsReset) {
+    TestWindow w;
+    ASSERT_TRUE(w.Ready());
+    platform::Clear(w.G(), 0x00FFFFFFu);
+    platform::SetClipRectangle(w.G(), 8, 8, 16, 16);
+    platform::Clear(w.G(), 0xFF00FF00u);
+    platform::Brush red = platform::CreateSolidBrush(0xFFFF0000u);
+    platform::FillRectangle(w.G(), *red, 20, 0, 44, 64);
+    platform::ResetClip(w.G());
+    platform::FillRectangle(w.G(), *red, 0, 60, 64, 4);
+    std::vector<std::uint32_t> pixels = platform::SurfacePixels(*w.surface);
+    auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * 64 + x]; };
+    EXPECT_EQ(at(8, 8), 0xFF00FF00u);
+    EXPECT_EQ(at(23, 23), 0xFFFF0000u);
+    EXPECT_EQ(at(19, 23), 0xFF00FF00u);
+    EXPECT_EQ(at(7, 8), 0u);
+    EXPECT_EQ(at(24, 8), 0u);
+    EXPECT_EQ(at(30, 30), 0u);
+    EXPECT_EQ(at(5, 61), 0xFFFF0000u);
+}
+
 TEST(WindowContract, ConstantAlphaDecidesWhetherPaintedPixelsCatchThePointer) {
     TwoWindows two;
     ASSERT_TRUE(two.Ready());

@@ -47,7 +47,7 @@ struct Desktop {
     std::vector<SimTimer> timers;
     std::uint64_t timerSequence = 0;
     bool quitPosted = false;
-    bool surfacesFail = false, presentsFail = false;
+    bool surfacesFail = false, presentsFail = false, surfaceCopiesFail = false;
     platform::RecycleBinInfo recycleBin;
     bool recycleBinFails = false;
     std::vector<std::string> fonts{"DejaVu Sans", "DejaVu Serif"};

@@ -173,5 +173,7 @@ void SetInstalledFonts(const std::vector<std::string>& families);
 // From now on surface creation or presenting fails (true), or works again (false).
 void SetSurfacesFail(bool fail);
 void SetPresentsFail(bool fail);
+// From now on keeping a surface's pixels aside and putting them back fails, or works again.
+void SetSurfaceCopiesFail(bool fail);
 
 }  // namespace sim

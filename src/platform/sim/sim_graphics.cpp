@@ -155,6 +155,44 @@ std::vector<std::uint32_t> ReadPixels(const ImageObject& image) {
     return pixels;
 }
 
+std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image) {
+    // Cairo stores them so already.
+    std::vector<std::uint32_t> pixels;
+    CopyStoredPixels(image, pixels);
+    return pixels;
+}
+
+bool CopyStoredPixels(const ImageObject& image, std::vector<std::uint32_t>& pixels) {
+    cairo_surface_flush(image.surface);
+    int width = ImageWidth(image), height = ImageHeight(image);
+    const unsigned char* data = cairo_image_surface_get_data(image.surface);
+    if (!data) return false;
+    int stride = cairo_image_surface_get_stride(image.surface);
+    auto rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * width], data + static_cast<std::size_t>(y) * stride, rowBytes);
+    return true;
+}
+
+bool WriteStoredPixels(ImageObject& image, const std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                       int bottom) {
+    int width = ImageWidth(image), height = ImageHeight(image);
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    cairo_surface_flush(image.surface);
+    unsigned char* data = cairo_image_surface_get_data(image.surface);
+    if (!data) return false;
+    if (left >= right || top >= bottom) return true;
+    int stride = cairo_image_surface_get_stride(image.surface);
+    auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(data + static_cast<std::size_t>(y) * stride + left * sizeof(std::uint32_t),
+                    &pixels[static_cast<std::size_t>(y) * width + left], rowBytes);
+    cairo_surface_mark_dirty_rectangle(image.surface, left, top, right - left, bottom - top);
+    return true;
+}
+
 int ImageWidth(const ImageObject& image) { return cairo_image_surface_get_width(image.surface); }
 int ImageHeight(const ImageObject& image) { return cairo_image_surface_get_height(image.surface); }
 
@@ -188,6 +226,14 @@ Graphics GraphicsOnImage(ImageObject& image) {
 
 void SetInterpolationMode(GraphicsObject& graphics, int mode) { graphics.interpolation = mode; }
 void SetCompositingMode(GraphicsObject& graphics, int mode) { graphics.compositing = mode; }
+
+void SetClipRectangle(GraphicsObject& graphics, int x, int y, int width, int height) {
+    cairo_reset_clip(graphics.cr);
+    cairo_rectangle(graphics.cr, x, y, width, height);
+    cairo_clip(graphics.cr);
+}
+
+void ResetClip(GraphicsObject& graphics) { cairo_reset_clip(graphics.cr); }
 
 void Clear(GraphicsObject& graphics, std::uint32_t argb) {
     cairo_t* cr = graphics.cr;

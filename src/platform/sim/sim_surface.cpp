@@ -1,6 +1,8 @@
 // Drawing surfaces of the simulated desktop: an ARGB bitmap of the imaging library and a graphics
 // object on it. Presenting copies the frame into the window's record, where hit tests and tests
 // read it.
+#include <algorithm>
+
 #include "platform/sim/state.h"
 #include "platform/surface.h"
 
@@ -14,16 +16,6 @@ struct SurfaceObject {
 };
 
 void SurfaceRelease::operator()(SurfaceObject* object) const noexcept { delete object; }
-
-namespace {
-
-std::uint32_t Premultiply(std::uint32_t argb) {
-    std::uint32_t a = argb >> 24;
-    auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | scale(argb >> 16 & 0xFF) << 16 | scale(argb >> 8 & 0xFF) << 8 | scale(argb & 0xFF);
-}
-
-}  // namespace
 
 Surface CreateSurface(const WindowObject&, int width, int height) {
     if (D().surfacesFail) return nullptr;
@@ -40,9 +32,18 @@ int SurfaceWidth(const SurfaceObject& surface) { return ImageWidth(*surface.imag
 int SurfaceHeight(const SurfaceObject& surface) { return ImageHeight(*surface.image); }
 
 std::vector<std::uint32_t> SurfacePixels(const SurfaceObject& surface) {
-    std::vector<std::uint32_t> pixels = ReadPixels(*surface.image);
-    for (std::uint32_t& pixel : pixels) pixel = Premultiply(pixel);
-    return pixels;
+    return ReadPremultipliedPixels(*surface.image);
+}
+
+bool SaveSurfacePixels(SurfaceObject& surface, std::vector<std::uint32_t>& saved) {
+    if (D().surfaceCopiesFail) return false;
+    return CopyStoredPixels(*surface.image, saved);
+}
+
+bool RestoreSurfacePixels(SurfaceObject& surface, const std::vector<std::uint32_t>& saved, std::optional<Rect> area) {
+    if (D().surfaceCopiesFail) return false;
+    Rect all = area.value_or(Rect{0, 0, SurfaceWidth(surface), SurfaceHeight(surface)});
+    return WriteStoredPixels(*surface.image, saved, all.left, all.top, all.right, all.bottom);
 }
 
 bool Present(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha, std::optional<Point> topLeft) {
@@ -58,6 +59,22 @@ bool Present(WindowObject& window, SurfaceObject& surface, std::uint8_t constant
     if (topLeft) bounds = {topLeft->x, topLeft->y, topLeft->x, topLeft->y};
     bounds.right = bounds.left + frame.width;
     bounds.bottom = bounds.top + frame.height;
+    return true;
+}
+
+bool PresentArea(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha, Rect dirty) {
+    SimWindow* target = FindSimWindow(window.handle);
+    int width = SurfaceWidth(surface), height = SurfaceHeight(surface);
+    if (!target || target->frame.width != width || target->frame.height != height)
+        return Present(window, surface, constantAlpha);
+    if (D().presentsFail) return false;
+    sim::PresentedFrame& frame = target->frame;
+    std::vector<std::uint32_t> pixels = SurfacePixels(surface);
+    for (int y = std::max(dirty.top, 0); y < std::min(dirty.bottom, height); ++y)
+        for (int x = std::max(dirty.left, 0); x < std::min(dirty.right, width); ++x)
+            frame.pixels[static_cast<std::size_t>(y) * width + x] = pixels[static_cast<std::size_t>(y) * width + x];
+    frame.constantAlpha = constantAlpha;
+    ++frame.presents;
     return true;
 }
 

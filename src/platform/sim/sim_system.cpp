@@ -1,5 +1,6 @@
 #include "platform/sim/state.h"
 #include "platform/system.h"
+#include "platform/window.h"
 
 namespace sim::detail {
 
@@ -123,6 +124,8 @@ bool AnotherInstanceRunning() { return M().anotherInstance; }
 void InitCommonControlsClasses(std::uint32_t classes) { M().commonControls |= classes; }
 bool SetShutdownParameters(std::uint32_t, std::uint32_t) { return true; }
 void TrimWorkingSet() { ++M().workingSetTrims; }
+// The simulated process starts with the simulated clock.
+double MillisecondsSinceProcessStart() { return static_cast<double>(TickCount()); }
 
 bool GdiplusStart() {
     if (M().gdiplusFails) return false;

@@ -233,6 +233,7 @@ void SetRecycleBin(std::int64_t size, std::int64_t items, bool queryFails) {
 void SetInstalledFonts(const std::vector<std::string>& families) { D().fonts = families; }
 void SetSurfacesFail(bool fail) { D().surfacesFail = fail; }
 void SetPresentsFail(bool fail) { D().presentsFail = fail; }
+void SetSurfaceCopiesFail(bool fail) { D().surfaceCopiesFail = fail; }
 
 }  // namespace sim
 

@@ -2,6 +2,7 @@
 // the same code also serves the simulated desktop's files in the Windows build.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -140,6 +141,55 @@ std::vector<std::uint32_t> ReadPixels(const ImageObject& image) {
     return pixels;
 }
 
+std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image) {
+    std::vector<std::uint32_t> pixels = ReadPixels(image);
+    for (std::uint32_t& pixel : pixels) {
+        std::uint32_t a = pixel >> 24;
+        auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        pixel = a << 24 | scale(pixel >> 16 & 0xFF) << 16 | scale(pixel >> 8 & 0xFF) << 8 | scale(pixel & 0xFF);
+    }
+    return pixels;
+}
+
+namespace {
+
+// LockBits of an area of the bitmap in its own format, which must be 32 bits a pixel.
+bool LockStored(const ImageObject& image, Gdiplus::ImageLockMode mode, const Gdiplus::Rect& area, Gdiplus::BitmapData& data) {
+    Gdiplus::PixelFormat format = image.bitmap->GetPixelFormat();
+    if (Gdiplus::GetPixelFormatSize(format) != 32) return false;
+    return image.bitmap->LockBits(&area, mode, format, &data) == Gdiplus::Ok;
+}
+
+}  // namespace
+
+bool CopyStoredPixels(const ImageObject& image, std::vector<std::uint32_t>& pixels) {
+    Gdiplus::BitmapData data = {};
+    if (!LockStored(image, Gdiplus::ImageLockModeRead, Gdiplus::Rect(0, 0, ImageWidth(image), ImageHeight(image)), data))
+        return false;
+    pixels.resize(static_cast<std::size_t>(data.Width) * data.Height);
+    for (UINT y = 0; y < data.Height; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * data.Width], static_cast<const char*>(data.Scan0) + y * data.Stride,
+                    data.Width * sizeof(std::uint32_t));
+    image.bitmap->UnlockBits(&data);
+    return true;
+}
+
+bool WriteStoredPixels(ImageObject& image, const std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                       int bottom) {
+    int width = ImageWidth(image), height = ImageHeight(image);
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    if (left >= right || top >= bottom) return true;
+    Gdiplus::BitmapData data = {};
+    if (!LockStored(image, Gdiplus::ImageLockModeWrite, Gdiplus::Rect(left, top, right - left, bottom - top), data))
+        return false;
+    for (UINT y = 0; y < data.Height; ++y)
+        std::memcpy(static_cast<char*>(data.Scan0) + y * data.Stride,
+                    &pixels[static_cast<std::size_t>(top + y) * width + left], data.Width * sizeof(std::uint32_t));
+    image.bitmap->UnlockBits(&data);
+    return true;
+}
+
 int ImageWidth(const ImageObject& image) { return static_cast<int>(image.bitmap->GetWidth()); }
 int ImageHeight(const ImageObject& image) { return static_cast<int>(image.bitmap->GetHeight()); }
 
@@ -188,6 +238,12 @@ void SetCompositingMode(GraphicsObject& graphics, int mode) {
 }
 
 void Clear(GraphicsObject& graphics, std::uint32_t argb) { graphics.graphics->Clear(Gdiplus::Color(argb)); }
+
+void SetClipRectangle(GraphicsObject& graphics, int x, int y, int width, int height) {
+    graphics.graphics->SetClip(Gdiplus::Rect(x, y, width, height));
+}
+
+void ResetClip(GraphicsObject& graphics) { graphics.graphics->ResetClip(); }
 
 void DrawImageRect(GraphicsObject& graphics, const ImageObject& image, RectF destination, RectF source,
                    const AttributesObject* attributes) {

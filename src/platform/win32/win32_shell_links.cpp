@@ -8,6 +8,7 @@
 #include "platform/shell_links.h"
 #include "platform/win32/com.h"
 #include "platform/win32/convert.h"
+#include "platform/win32/late_library.h"
 
 using namespace platform::win32;
 
@@ -121,7 +122,9 @@ long MsiShortcutTarget(const std::string& shortcutPath, AdvertisedShortcut& resu
     EnsureComInitialised();
     // A GUID text is 38 characters; one more for the NUL.
     char product[39] = {}, feature[MAX_FEATURE_CHARS + 1] = {}, component[39] = {};
-    UINT status = MsiGetShortcutTargetA(Ansi(shortcutPath).c_str(), product, feature, component);
+    static const auto getShortcutTarget = LateFunction<decltype(&MsiGetShortcutTargetA)>("msi.dll", "MsiGetShortcutTargetA");
+    if (!getShortcutTarget) return ERROR_CALL_NOT_IMPLEMENTED;
+    UINT status = getShortcutTarget(Ansi(shortcutPath).c_str(), product, feature, component);
     if (status != ERROR_SUCCESS) return static_cast<long>(status);
     result = {product, feature, component};
     return 0;
@@ -130,7 +133,9 @@ long MsiShortcutTarget(const std::string& shortcutPath, AdvertisedShortcut& resu
 int MsiComponentPath(const std::string& productCode, const std::string& componentCode, std::string& path) {
     char buffer[1024] = {};
     DWORD length = sizeof buffer;
-    INSTALLSTATE state = MsiGetComponentPathA(productCode.c_str(), componentCode.c_str(), buffer, &length);
+    static const auto getComponentPath = LateFunction<decltype(&MsiGetComponentPathA)>("msi.dll", "MsiGetComponentPathA");
+    if (!getComponentPath) return INSTALLSTATE_UNKNOWN;
+    INSTALLSTATE state = getComponentPath(productCode.c_str(), componentCode.c_str(), buffer, &length);
     path = Utf8(std::string(buffer, strnlen(buffer, std::min<std::size_t>(length, sizeof buffer - 1))));
     return state;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/surface.h"
 #include "platform/win32/graphics_objects.h"
+#include "platform/win32/late_library.h"
 #include "platform/win32/window_object.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ struct SurfaceObject {
     HDC dc = nullptr;
     HBITMAP dib = nullptr;
     HGDIOBJ previous = nullptr;  // the DC's own bitmap, selected back before the DIB goes
-    const std::uint32_t* bits = nullptr;
+    std::uint32_t* bits = nullptr;
     int width = 0, height = 0;
     Graphics graphics;
 
@@ -58,7 +59,7 @@ bool MakeDib(SurfaceObject& surface) {
     void* bits = nullptr;
     surface.dib = CreateDIBSection(surface.dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!surface.dib || !bits) return false;
-    surface.bits = static_cast<const std::uint32_t*>(bits);
+    surface.bits = static_cast<std::uint32_t*>(bits);
     surface.previous = SelectObject(surface.dc, surface.dib);
     return surface.previous != nullptr && surface.previous != HGDI_ERROR;
 }
@@ -100,6 +101,25 @@ std::vector<std::uint32_t> SurfacePixels(const SurfaceObject& surface) {
     return {surface.bits, surface.bits + static_cast<std::size_t>(surface.width) * surface.height};
 }
 
+bool SaveSurfacePixels(SurfaceObject& surface, std::vector<std::uint32_t>& saved) {
+    Flush(surface);
+    saved.assign(surface.bits, surface.bits + static_cast<std::size_t>(surface.width) * surface.height);
+    return true;
+}
+
+bool RestoreSurfacePixels(SurfaceObject& surface, const std::vector<std::uint32_t>& saved, std::optional<Rect> area) {
+    if (saved.size() != static_cast<std::size_t>(surface.width) * surface.height) return false;
+    Rect all = area.value_or(Rect{0, 0, surface.width, surface.height});
+    int left = std::max(all.left, 0), top = std::max(all.top, 0);
+    int right = std::min(all.right, surface.width), bottom = std::min(all.bottom, surface.height);
+    Flush(surface);
+    for (int y = top; y < bottom; ++y) {
+        std::size_t row = static_cast<std::size_t>(y) * surface.width;
+        if (left < right) std::copy(saved.data() + row + left, saved.data() + row + right, surface.bits + row + left);
+    }
+    return true;
+}
+
 bool Present(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha, std::optional<Point> topLeft) {
     Flush(surface);
     SIZE size = {surface.width, surface.height};
@@ -108,6 +128,27 @@ bool Present(WindowObject& window, SurfaceObject& surface, std::uint8_t constant
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
     return UpdateLayeredWindow(window.hwnd, nullptr, topLeft ? &destination : nullptr, &size, surface.dc, &source, 0, &blend,
                                ULW_ALPHA) != FALSE;
+}
+
+bool PresentArea(WindowObject& window, SurfaceObject& surface, std::uint8_t constantAlpha, Rect dirty) {
+    static const auto updateIndirect =
+        win32::LateFunction<decltype(&UpdateLayeredWindowIndirect)>("user32.dll", "UpdateLayeredWindowIndirect");
+    if (!updateIndirect) return Present(window, surface, constantAlpha);
+    Flush(surface);
+    SIZE size = {surface.width, surface.height};
+    POINT source = {0, 0};
+    BLENDFUNCTION blend = {AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
+    RECT area = {std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, surface.width),
+                 std::min(dirty.bottom, surface.height)};
+    UPDATELAYEREDWINDOWINFO info = {};
+    info.cbSize = sizeof info;
+    info.psize = &size;
+    info.hdcSrc = surface.dc;
+    info.pptSrc = &source;
+    info.pblend = &blend;
+    info.dwFlags = ULW_ALPHA;
+    info.prcDirty = &area;
+    return updateIndirect(window.hwnd, &info) != FALSE;
 }
 
 }  // namespace platform

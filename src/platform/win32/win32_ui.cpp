@@ -3,6 +3,7 @@
 
 #include "platform/ui.h"
 #include "platform/win32/convert.h"
+#include "platform/win32/late_library.h"
 
 using platform::win32::Ansi;
 using platform::win32::Utf8;
@@ -46,7 +47,11 @@ std::string ShowFileDialog(const FileDialogRequest& request) {
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = kFlags;
     dialog.lpstrDefExt = defaultExt.empty() ? nullptr : defaultExt.c_str();
-    BOOL chosen = request.isSave ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+    static const auto getSaveName = win32::LateFunction<decltype(&GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+    static const auto getOpenName = win32::LateFunction<decltype(&GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+    auto show = request.isSave ? getSaveName : getOpenName;
+    if (!show) return {};
+    BOOL chosen = show(&dialog);
     if (chosen != TRUE) return {};
     return Utf8(file.c_str());
 }
