@@ -49,10 +49,9 @@ xdotool mousemove 1183 957 click 1
 wait_pixel $CX $CY "$CENTRE_COLOUR" "a click on the minimised picture brings the ring back" 5
 wait_pixel "$x" "$y" "$((40 + 25)) $((250 - 30)) 35" "slot 5 back" 5
 
-ring=$(ring_window)
 # Brought back by a click, the ring has the keyboard focus.
 xdotool mousemove 1200 100
-xdotool windowfocus "$ring"
+focus_ring
 sleep 0.3
 xdotool key alt+space
 wait_for_pixel 95 775 "the backdrop darkens the work area" 5 dark

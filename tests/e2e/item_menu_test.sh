@@ -24,15 +24,10 @@ not_centre() { [ "$1 $2 $3" != "$CENTRE_COLOUR" ]; }
 
 start_grey_window
 start_ring
-ring=$(ring_window)
-xdotool windowfocus "$ring"
+focus_ring
 
 choose_from_menu 8 d
-box=""
-wait_until 30 eval 'box=$(xdotool search --name "^Delete Shortcut$" | head -1) && [ -n "$box" ]' ||
-  fail "no \"Delete Shortcut\" question after Delete"
-xdotool windowfocus "$box"
-sleep 0.3
+focus_window 'Delete Shortcut' 30
 xdotool key y
 wait_until 60 slot_is 8 2 "Blank Shortcut" ||
   fail "after Delete slot 8 is of kind $(slot_field kind 8) titled [$(slot_field title 8)]"
@@ -40,13 +35,13 @@ wait_until 60 slot_is 8 2 "Blank Shortcut" ||
 # Under Wine without a window manager keys reach the program only while one of its windows is the
 # foreground window, as a click on the ring makes it and the question above did not leave it: the
 # right click of this move comes before the keys.
-xdotool windowfocus "$ring"
+focus_ring
 choose_from_menu 6 u
 wait_until 60 slot_is 5 1 "Slot 6" || fail "after Move Up slot 5 holds [$(slot_field title 5)]"
 slot_is 6 1 "Slot 5" || fail "after Move Up slot 6 holds [$(slot_field title 6)]"
 
 xdotool mousemove 1200 100
-xdotool windowfocus "$ring"
+focus_ring
 sleep 0.3
 xdotool key alt+space
 wait_for_pixel 95 775 "the backdrop of active mode" 5 dark

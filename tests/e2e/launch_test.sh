@@ -43,9 +43,8 @@ xdotool click 1
 expect_launch "app one" "$CLICKED_ARGS" 2 "a click on slot 5"
 
 # Slot 7's letter is "6".
-ring=$(ring_window)
 xdotool mousemove 1200 100
-xdotool windowfocus "$ring"
+focus_ring
 sleep 0.3
 xdotool key alt+space
 wait_for_pixel 95 775 "the backdrop of active mode" 5 dark
@@ -57,11 +56,7 @@ read -r x y < <(slot_centre 9)
 xdotool mousemove "$x" "$y"
 sleep 0.5
 xdotool click 1
-box=""
-wait_until 30 eval 'box=$(xdotool search --name "^Problem with Shortcut$" | head -1) && [ -n "$box" ]' ||
-  fail "no \"Problem with Shortcut\" box after a click on a slot whose file was deleted"
-xdotool windowfocus "$box"
-sleep 0.3
+focus_window 'Problem with Shortcut' 30
 xdotool key Return
 wait_until 30 eval '! xdotool search --name "^Problem with Shortcut$" >/dev/null' || fail "the box did not close on Return"
 sleep 1

@@ -16,6 +16,19 @@ ring_window() {
   xdotool search --onlyvisible --name '^VYR Zevarev$' 2>/dev/null | head -1
 }
 
+# Waits for a visible window of the program with that title and gives it the X focus. Wine maps a
+# window a moment after it is listed, and focusing an unmapped one is an X error: try again.
+focus_window() {  # title [seconds]
+  local title=$1
+  wait_until "${2:-60}" eval "[ -n \"\$(xdotool search --onlyvisible --name '^$title\$' 2>/dev/null)\" ]" ||
+    fail "no window \"$title\""
+  sleep 0.5
+  wait_until 15 eval "xdotool windowfocus \"\$(xdotool search --onlyvisible --name '^$title\$' 2>/dev/null | head -n1)\" 2>/dev/null" ||
+    fail "the window \"$title\" cannot take the focus"
+  sleep 0.5
+}
+focus_ring() { focus_window 'VYR Zevarev' 15; }
+
 # Waits until the ring's window is on the screen; fails after $1 seconds or when the program
 # ended first.
 wait_for_ring() {

@@ -28,15 +28,6 @@ slot_is() {  # slot kind title link
 }
 links() { awk -F'\t' -v s="$1" '$1 == "member" && $2 == s { print tolower($5) }' "$scratch/items"; }
 effect() { tr -d '\r' <"$scratch/result"; }
-# Waits for the program's window of that name to show and gives it the keyboard.
-focus_window() {
-  local window=""
-  wait_until 60 eval "window=\$(xdotool search --onlyvisible --name '^$1\$' 2>/dev/null | head -n1) && [ -n \"\$window\" ]" ||
-    fail "no window \"$1\""
-  sleep 1
-  xdotool windowfocus --sync "$window"
-  sleep 0.5
-}
 
 shot before
 start_program_bg
