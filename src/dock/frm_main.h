@@ -3,6 +3,7 @@
 // ring rather than from a clear surface. Nothing is created per frame.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace vyr {
 class FrmMain : public platform::WindowEvents {
 public:
     // The form's timers, by id.
-    enum TimerId { Timer1 = 1, Timer2 = 2, Timer3 = 3, Timer4 = 4, Timer5 = 5 };
+    // PictureTimer makes the group members' pictures in idle time after the start.
+    enum TimerId { Timer1 = 1, Timer2 = 2, Timer3 = 3, Timer4 = 4, Timer5 = 5, PictureTimer = 6 };
 
     FrmMain() = default;
     FrmMain(const FrmMain&) = delete;
@@ -33,6 +35,9 @@ public:
     bool Loaded() const { return surface_ != nullptr; }
     // Makes the window visible without activating it.
     void Show();
+    // The group members' pictures are made a few at a time while the ring answers the user; `done`
+    // runs when the last is made.
+    void LoadMemberImagesWhenIdle(std::function<void()> done);
 
     // ---- the surface ----
     bool CreateGraphic();
@@ -146,6 +151,7 @@ private:
     std::vector<platform::Rect> drawnOverBase_;
     std::uint8_t constantAlpha_ = 255;
     std::uint32_t timers_ = 0;
+    std::function<void()> membersDone_;
 };
 
 // The loaded ring form; null before it loads and after it unloads.

@@ -15,7 +15,7 @@ constexpr std::uint32_t kTextArgb = 0xFFFFFFFFu;
 constexpr std::uint32_t kOutlineArgb = 0xFF010203u;
 constexpr std::uint8_t kLabelFontSize = 17;
 
-constexpr unsigned kTimerIntervals[] = {0, 100, 100, 1000, 1000, 50};
+constexpr unsigned kTimerIntervals[] = {0, 100, 100, 1000, 1000, 50, 1};
 
 std::string TrimSpaces(const std::string& text) {
     std::size_t first = text.find_first_not_of(' ');
@@ -49,7 +49,7 @@ bool FrmMain::Load() {
 }
 
 void FrmMain::Unload() {
-    for (TimerId id : {Timer1, Timer2, Timer3, Timer4, Timer5}) EnableTimer(id, false);
+    for (TimerId id : {Timer1, Timer2, Timer3, Timer4, Timer5, PictureTimer}) EnableTimer(id, false);
     DeleteGraphic();
     if (window_) platform::SetWindowVisible(*window_, false);
     if (MainForm == this) MainForm = nullptr;

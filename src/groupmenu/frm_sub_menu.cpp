@@ -208,6 +208,8 @@ void FrmSubMenu::MenuFocus(bool isGetFocus, int slot) {
     int count = GroupCount(slot);
     if (count == 0) return;
     GroupSlot = slot;
+    // Pictures not yet made in idle time are made now, before the rows show them.
+    EnsureMemberImages(slot);
     PlaceFor(count);
     Scroll = OpeningScroll(count);
     platform::SetWindowVisible(*window_, true);

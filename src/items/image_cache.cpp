@@ -1,5 +1,6 @@
 #include "items/image_cache.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,10 @@
 namespace vyr {
 
 namespace {
+
+// Pool items whose pictures are still to be made in idle time, and where that work goes on.
+std::vector<bool> pendingMembers;
+int nextPendingMember = 0;
 
 constexpr int kCentreFrameSide = 128;
 constexpr std::uint32_t kTransparentWhite = 0x00FFFFFFu;
@@ -223,9 +228,36 @@ void LoadMemberImages() {
         BuildIconCache(item);
 }
 
+void DeferMemberImages() {
+    pendingMembers.assign(kIconCacheCount, false);
+    for (int item = kFirstPoolItem; item < static_cast<int>(Items.size()) && item < kIconCacheCount; ++item)
+        pendingMembers[item] = Items[item].Kind != kKindEmpty;
+    nextPendingMember = kFirstPoolItem;
+}
+
+bool LoadMoreMemberImages(int count) {
+    const int end = std::min(static_cast<int>(pendingMembers.size()), static_cast<int>(Items.size()));
+    for (; nextPendingMember < end && count > 0; ++nextPendingMember) {
+        if (!pendingMembers[nextPendingMember]) continue;
+        BuildIconCache(nextPendingMember);
+        --count;
+    }
+    return nextPendingMember < end;
+}
+
+void EnsureMemberImages(int slot) {
+    if (!IsSlot(slot) || slot >= static_cast<int>(GroupLists.size())) return;
+    const GroupList& group = GroupLists[slot];
+    for (int position = 1; position <= group.Count && position < static_cast<int>(group.Members.size()); ++position) {
+        const int item = group.Members[position];
+        if (item >= 0 && item < static_cast<int>(pendingMembers.size()) && pendingMembers[item]) BuildIconCache(item);
+    }
+}
+
 void BuildIconCache(int item) {
     EnsureTables();
     if (!IsValidItem(item) || item >= kIconCacheCount) return;
+    if (item < static_cast<int>(pendingMembers.size())) pendingMembers[item] = false;
     ItemData& data = Items[item];
     if (data.Kind == kKindEmpty) return;
     CacheColumn& column = IconCache[item];
@@ -282,6 +314,8 @@ void FreeItemImages(int item) {
 void FreeAllImages() {
     for (CacheColumn& column : SkinCache) column.Free();
     for (CacheColumn& column : IconCache) column.Free();
+    // Freed pictures are made again by whoever loads them next, never by the idle time.
+    pendingMembers.clear();
 }
 
 void FreeDrawingObjects() {

@@ -37,6 +37,12 @@ void LoadAllImages();
 // that a start can present the ring before decoding them.
 void LoadRingImages();
 void LoadMemberImages();
+// The members' pictures in idle time instead: DeferMemberImages marks them all as still to make,
+// LoadMoreMemberImages makes up to `count` of them and says whether any remain, and
+// EnsureMemberImages makes those of one group at once, for its menu about to show them.
+void DeferMemberImages();
+bool LoadMoreMemberImages(int count);
+void EnsureMemberImages(int slot);
 void BuildIconCache(int item);
 void RebuildSizeClass(int sizeClass);
 // Stores into column `column`, class `sizeClass`: with keepAsImage an ARGB copy at the source's own

@@ -249,9 +249,11 @@ int Main() {
         mainForm->Show();
         mainForm->DockFocus(true);
         trace.Mark("first-present");
-        // The first frame is up; nothing shows a group member before the message loop runs.
-        LoadMemberImages();
-        trace.Mark("members-decoded");
+        // The first frame is up; the members' pictures follow while the ring already answers.
+        mainForm->LoadMemberImagesWhenIdle([&trace] {
+            trace.Mark("members-decoded");
+            platform::TrimWorkingSet();
+        });
         platform::TrimWorkingSet();
         ringDrop = std::make_unique<RingDrop>(*mainForm);
         ringDrop->Register(*mainForm);

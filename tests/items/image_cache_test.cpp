@@ -209,6 +209,31 @@ TEST_F(ImageCacheTest, TheRingsPicturesLoadFirstAndTheGroupMembersAfter) {
     EXPECT_EQ(Side(IconCache[1024], 4), 32);
 }
 
+TEST_F(ImageCacheTest, MembersMadeInIdleTimeComeAFewAtATimeAndAGroupAboutToShowGetsItsOwnAtOnce) {
+    for (int item : {129, 130, 131, 1024}) MakeItem(item, vyr::kKindGroupMember);
+    vyr::GroupLists[7].Count = 0;
+    ASSERT_TRUE(vyr::AppendMember(7, 1024));
+    vyr::FreeAllImages();
+    vyr::LoadRingImages();
+    vyr::DeferMemberImages();
+
+    vyr::EnsureMemberImages(7);
+    EXPECT_EQ(Side(IconCache[1024], 4), 32) << "the group's member is made for its menu";
+    EXPECT_TRUE(IconCache[129].Empty());
+    EXPECT_TRUE(vyr::LoadMoreMemberImages(2));
+    EXPECT_EQ(Side(IconCache[130], 4), 32);
+    EXPECT_TRUE(IconCache[131].Empty()) << "two at a time";
+    while (vyr::LoadMoreMemberImages(2)) {
+    }
+    EXPECT_EQ(Side(IconCache[131], 4), 32);
+
+    // A reload makes everything itself: nothing is left for the idle time to make again.
+    vyr::DeferMemberImages();
+    vyr::FreeAllImages();
+    EXPECT_FALSE(vyr::LoadMoreMemberImages(1));
+    EXPECT_TRUE(IconCache[129].Empty());
+}
+
 TEST_F(ImageCacheTest, RebuildingASizeClassTouchesOnlyThatClassOfTheRingItems) {
     MakeItem(5, vyr::kKindShortcut);
     MakeItem(64, vyr::kKindSystemFolder);
