@@ -22,7 +22,7 @@ px=$((X + HEIGHT / 2)) py=$((Y + HEIGHT / 2))
 xdotool mousemove --sync "$px" "$py"
 xdotool click 3
 # The menu opens with its top-left corner at the pointer; "&Exit" is its last entry.
-menu=$(menu_at "$px" "$py" 5 "$tray") || fail "no menu at the icon after a right click"
+menu=$(menu_at "$px" "$py" 20 "$tray") || fail "no menu at the icon after a right click"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove --sync $((X + 30)) $((Y + HEIGHT - 10))
 xdotool click 1
