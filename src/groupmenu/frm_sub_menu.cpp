@@ -141,10 +141,7 @@ void FrmSubMenu::CleanGDIPlus() {
 
 int FrmSubMenu::GroupCount(int slot) const {
     if (slot < 0 || slot > kLastSlot || static_cast<std::size_t>(slot) >= GroupLists.size()) return 0;
-    const GroupList& group = GroupLists[static_cast<std::size_t>(slot)];
-    // A damaged list may claim more members than it holds.
-    int held = group.Members.empty() ? 0 : static_cast<int>(group.Members.size()) - 1;
-    return std::max(0, std::min(group.Count, held));
+    return HeldMembers(GroupLists[static_cast<std::size_t>(slot)]);
 }
 
 int FrmSubMenu::RowItem(int position) const {

@@ -152,7 +152,7 @@ int Renew(int item, std::int32_t kind, const std::string& path) {
 
 bool GroupHoldsLink(int slot, const std::string& path) {
     const GroupList& list = GroupLists[slot];
-    for (int position = 1; position <= list.Count && position < static_cast<int>(list.Members.size()); ++position) {
+    for (int position = 1; position <= HeldMembers(list); ++position) {
         int member = list.Members[position];
         if (IsValidItem(member) && Items[member].Link.Get() == path) return true;
     }

@@ -248,7 +248,7 @@ bool LoadMoreMemberImages(int count) {
 void EnsureMemberImages(int slot) {
     if (!IsSlot(slot) || slot >= static_cast<int>(GroupLists.size())) return;
     const GroupList& group = GroupLists[slot];
-    for (int position = 1; position <= group.Count && position < static_cast<int>(group.Members.size()); ++position) {
+    for (int position = 1; position <= HeldMembers(group); ++position) {
         const int item = group.Members[position];
         if (item >= 0 && item < static_cast<int>(pendingMembers.size()) && pendingMembers[item]) BuildIconCache(item);
     }

@@ -85,7 +85,7 @@ void MoveRingSlot(int slot, int posType) {
 void MoveMember(int group, int position, int posType) {
     if (!IsSlot(group)) return;
     std::vector<std::int32_t>& list = GroupLists[group].Members;
-    const int count = std::min<int>(GroupLists[group].Count, static_cast<int>(list.size()) - 1);
+    const int count = HeldMembers(GroupLists[group]);
     if (count < 1 || position < 1 || position > count || list[position] != CurItem) return;
     const auto at = list.begin();
     switch (posType) {
@@ -110,7 +110,7 @@ bool DeletionConfirmed(const char* caption) {
 // delete it.
 void DeleteMembers(int slot) {
     GroupList& list = GroupLists[slot];
-    const int count = std::min<int>(list.Count, static_cast<int>(list.Members.size()) - 1);
+    const int count = HeldMembers(list);
     for (int position = 1; position <= count; ++position)
         if (list.Members[position] >= kFirstPoolItem) DeleteItem(list.Members[position]);
     list.Count = 0;
@@ -172,7 +172,7 @@ std::int16_t RemoveItem(int item, bool noAsk) {
 void RemoveMember(int item) {
     for (int slot = kAllProgramsSlot; IsSlot(slot); ++slot) {
         GroupList& list = GroupLists[slot];
-        const int count = std::min<int>(list.Count, static_cast<int>(list.Members.size()) - 1);
+        const int count = HeldMembers(list);
         for (int position = 1; position <= count; ++position) {
             if (list.Members[position] != item) continue;
             DeleteItem(item);

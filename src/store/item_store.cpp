@@ -1,5 +1,7 @@
 #include "store/item_store.h"
 
+#include <algorithm>
+
 #include "base/globals.h"
 #include "base/text.h"
 #include "platform/files.h"
@@ -49,6 +51,11 @@ void DimensionItemStore() {
 
 bool IsValidItem(int item) { return item >= 0 && item < static_cast<int>(Items.size()); }
 bool IsSlot(int item) { return item >= 0 && item <= kLastSlot && item < static_cast<int>(GroupLists.size()); }
+
+int HeldMembers(const GroupList& list) {
+    const int held = list.Members.empty() ? 0 : static_cast<int>(list.Members.size()) - 1;
+    return std::max(0, std::min(list.Count, held));
+}
 
 int FindFreeItem(bool forSlot) {
     if (forSlot) {

@@ -113,6 +113,9 @@ void DimensionItemStore();
 
 bool IsValidItem(int item);
 bool IsSlot(int item);
+// The members a list really holds: its Count, bounded by its array, which a damaged file may
+// leave shorter than the Count claims.
+int HeldMembers(const GroupList& list);
 
 // forSlot false: the first pool item from 129 with Kind 0, or 0 when the pool is full.
 // forSlot true: the first slot 4..IconQuantity with Kind 0 or 2; else 3 while the All Programs

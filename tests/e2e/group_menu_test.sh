@@ -44,8 +44,7 @@ row_icon() { echo "$((X + 29)) $((Y + 29 + 30 * PAGES + ($1 - 1) * 38))"; }
 wait_menu_closed() { wait_pixel $((X + 134)) $((Y + 5)) "$(pixel ring $((X + 134)) $((Y + 5)))" "$1" 10; }
 # Waits for the recorder to report the arguments it was started with.
 expect_started() {  # "slot s member p" what
-  for _ in $(seq 300); do [ -e "$scratch/record.txt" ] && break; sleep 0.1; done
-  [ -e "$scratch/record.txt" ] || fail "$2: nothing was started"
+  wait_until 30 test -e "$scratch/record.txt" || fail "$2: nothing was started"
   head -n1 "$scratch/record.txt" | tr -d '\r' | grep -q " $1\$" ||
     fail "$2: the recorder was started as $(head -n1 "$scratch/record.txt")"
   rm -f "$scratch/record.txt"
@@ -95,7 +94,7 @@ sleep 2
 
 read -r x y < <(row_icon 2)
 drag_pointer "$x" "$y" 1150 950
-for _ in $(seq 30); do [ "$(members 24 | wc -l)" -eq 4 ] && break; sleep 0.5; done
+wait_until 15 eval '[ "$(members 24 | wc -l)" -eq 4 ]' || true
 [ "$(members 24 | tr '\n' ,)" = "Member 1,Member 3,Member 4,Member 5," ] ||
   fail "member 2 dragged onto the desktop: the saved group is $(members 24 | tr '\n' ,)"
 

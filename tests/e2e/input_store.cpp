@@ -34,7 +34,7 @@ int PrintItems() {
     for (int slot = 1; slot <= kLastSlot; ++slot) {
         PrintItem("slot", slot, slot);
         const GroupList& list = GroupLists[slot];
-        for (int position = 1; position <= list.Count && position < static_cast<int>(list.Members.size()); ++position)
+        for (int position = 1; position <= HeldMembers(list); ++position)
             if (IsValidItem(list.Members[position])) PrintItem("member", slot, list.Members[position]);
     }
     return 0;
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const GroupList& group = GroupLists[slot];
-        for (int p = 1; p <= group.Count && p < static_cast<int>(group.Members.size()); ++p)
+        for (int p = 1; p <= HeldMembers(group); ++p)
             if (IsValidItem(group.Members[p])) std::printf("%s\n", TrimNull(Items[group.Members[p]].Title.Get()).c_str());
         return 0;
     }

@@ -98,8 +98,7 @@ xdotool mousemove 1200 150
 wait_pixel $CX $CY "$GREY" "the idle ring fades out" 15
 [ -e "$scratch/clicked.txt" ] && fail "the window below was clicked too early"
 xdotool mousemove $CX $CY click 1
-for _ in $(seq 20); do [ -e "$scratch/clicked.txt" ] && break; sleep 0.1; done
-[ -e "$scratch/clicked.txt" ] || fail "a click on the hidden ring did not reach the window below"
+wait_until 2 test -e "$scratch/clicked.txt" || fail "a click on the hidden ring did not reach the window below"
 close_program 30 || fail "the program ended with an error"
 PROGRAM_PID=
 echo "ok"

@@ -4,8 +4,7 @@
 # the ring into active mode over a darkened work area and a second Alt+Space hides it.
 source "$(dirname "$0")/lib.sh"
 begin_screen_test
-rm -rf "$data"
-"$WINE_RUN" "$WINEPREFIX" "$RING_STORE" | grep -q ok || fail "the item file of the test was not written"
+fresh_ring_data
 
 # Opens the item menu of slot $1 with a right click and chooses an entry with the keys $2...
 choose_from_menu() {

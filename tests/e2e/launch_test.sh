@@ -15,11 +15,10 @@ cp "$ARG_RECORDER" "$scratch/app one/recorder.exe"
 cp "$ARG_RECORDER" "$scratch/app two/recorder.exe"
 cp "$ARG_RECORDER" "$scratch/gone/gone.exe"
 CLICKED_ARGS='one "two  three" C:\dir\' LETTER_ARGS='--letter'
-rm -rf "$data"
-"$WINE_RUN" "$WINEPREFIX" "$RING_STORE" \
+fresh_ring_data \
   5 "$(win "$scratch/app one/recorder.exe")" 1 "$CLICKED_ARGS" \
   7 "$(win "$scratch/app two/recorder.exe")" 2 "$LETTER_ARGS" \
-  9 "$(win "$scratch/gone/gone.exe")" 0 "" | grep -q ok || fail "the item file of the test was not written"
+  9 "$(win "$scratch/gone/gone.exe")" 0 ""
 rm -rf "$scratch/gone"
 
 # Checks the record the recorder left in folder $1: the arguments, the folder and the show command

@@ -70,8 +70,7 @@ wait_pixel "$rx" "$ry" "$(pixel before "$rx" "$ry")" "the resting picture after 
 wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre's own picture after a rest off the ring" 5
 
 xdotool mousemove 80 80 click 1
-for _ in $(seq 20); do [ -e "$scratch/clicked.txt" ] && break; sleep 0.1; done
-[ -e "$scratch/clicked.txt" ] || fail "a click on a transparent pixel of the ring did not reach the window below"
+wait_until 2 test -e "$scratch/clicked.txt" || fail "a click on a transparent pixel of the ring did not reach the window below"
 
 rm -f "$data/VYRCfg.cfg" "$data/VYRMenu.cfg"
 status=0

@@ -12,11 +12,8 @@ wait_for_ring 120
 # Without a window manager the shell's tray is a window of its own; icons are squares of its
 # height from its left edge, ours the only one.
 tray=""
-for _ in $(seq 100); do
-  tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n1) && [ -n "$tray" ] && break
-  sleep 0.1
-done
-[ -n "$tray" ] || fail "no system tray window with the program's icon"
+wait_until 10 eval 'tray=$(xdotool search --onlyvisible --name "^Wine System Tray\$" 2>/dev/null | head -n1) && [ -n "$tray" ]' ||
+  fail "no system tray window with the program's icon"
 eval "$(xdotool getwindowgeometry --shell "$tray")"
 px=$((X + HEIGHT / 2)) py=$((Y + HEIGHT / 2))
 xdotool mousemove --sync "$px" "$py"
