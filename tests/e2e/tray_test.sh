@@ -4,6 +4,10 @@
 source "$(dirname "$0")/lib.sh"
 
 remove_program_data
+# Settings without the tour, which would take the foreground and close a menu opening under it;
+# no item file, so that one after Exit shows the program saved it.
+"$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" settings 8 0 | grep -q ok || fail "the settings file was not written"
+touch -d '1 hour ago' "$data/VYRCfg.cfg"
 trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 
 start_program_bg
@@ -16,10 +20,15 @@ wait_until 10 eval 'tray=$(xdotool search --onlyvisible --name "^Wine System Tra
   fail "no system tray window with the program's icon"
 eval "$(xdotool getwindowgeometry --shell "$tray")"
 px=$((X + HEIGHT / 2)) py=$((Y + HEIGHT / 2))
-xdotool mousemove --sync "$px" "$py"
-xdotool click 3
-# The menu opens with its top-left corner at the pointer; "&Exit" is its last entry.
-menu=$(menu_at "$px" "$py" 20 "$tray") || fail "no menu at the icon after a right click"
+# The menu opens with its top-left corner at the pointer; "&Exit" is its last entry. A click
+# that reaches the tray before the icon is in place goes nowhere: click again.
+menu=""
+for _ in 1 2 3; do
+  xdotool mousemove --sync "$px" "$py"
+  xdotool click 3
+  menu=$(menu_at "$px" "$py" 10 "$tray") && break
+done
+[ -n "$menu" ] || fail "no menu at the icon after a right click"
 eval "$(xdotool getwindowgeometry --shell "$menu")"
 xdotool mousemove --sync $((X + 30)) $((Y + HEIGHT - 10))
 xdotool click 1
@@ -32,7 +41,7 @@ done
 kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end after Exit in the tray menu"
 wait "$PROGRAM_PID" || status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-[ -s "$data/VYRCfg.cfg" ] || fail "no settings file after Exit"
+[ -n "$(find "$data/VYRCfg.cfg" -newermt '-10 minutes')" ] || fail "the settings file was not saved at Exit"
 [ -s "$data/VYRMenu.cfg" ] || fail "no item file after Exit"
 # The tray hides its window when it holds no icon, and goes when the shell ends.
 wait_until 30 eval '[ -z "$(xdotool search --onlyvisible --name "^Wine System Tray\$" 2>/dev/null)" ]' ||
