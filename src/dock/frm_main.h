@@ -51,8 +51,8 @@ public:
     bool CreateGraphicFont(const std::string& fontName, std::uint8_t fontSize);
     void DeleteGraphicFont();
     // Bold white text with a one-pixel dark outline, centred on x + ScreenWidthPx / 2, its top at
-    // y. The text comes back trimmed.
-    void DrawText(std::string& text, int x, int y);
+    // y. The text comes back trimmed. Gives the box of every pixel drawn (empty when nothing was).
+    platform::Rect DrawText(std::string& text, int x, int y);
 
     // ---- the pictures ----
     void DockNormal(bool noUpdate);
@@ -112,11 +112,12 @@ private:
     void Background();
     void RingPass(int leftOut);
     void DrawSlot(int slot);
-    void HoverRing(int hovered);
+    bool HoverRing(int hovered);
     bool RingBaseCurrent();
     platform::Rect SlotFootprint(int slot) const;
-    void NoteHoverDrawing(int hovered);
-    void CentreTitleAndLetter(std::string title, const std::string& letter);
+    void NoteHoverDrawing(int hovered, const platform::Rect (&texts)[2]);
+    // Draws the centre's title and, in active mode, its letter; the boxes they took, if asked.
+    void CentreTitleAndLetter(std::string title, const std::string& letter, platform::Rect (*drawn)[2] = nullptr);
     void CentrePicture();
     void DrawCentre(int column, const platform::AttributesObject* attributes);
     void ClearCentreSquare();
@@ -144,8 +145,8 @@ private:
     // it was drawn from.
     std::vector<std::uint32_t> ringBase_;
     std::vector<std::uintptr_t> ringBaseKey_, ringKeyScratch_;
-    // Set while the surface holds the kept ring with only `drawnOverBase_` drawn over it, as a
-    // presented hover frame leaves it.
+    // Set while the surface holds the kept ring with only `drawnOverBase_` drawn over it, and the
+    // window shows the surface, as a presented hover frame leaves them.
     bool hoverOnBase_ = false;
     bool presentingHover_ = false;
     std::vector<platform::Rect> drawnOverBase_;

@@ -42,6 +42,20 @@ const platform::CachedBitmapObject* ScaledPicture(const std::vector<CacheColumn>
     return cache[column].Scaled[1].get();
 }
 
+bool IsEmpty(const platform::Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// The smallest rectangle holding both; an empty one holds nothing.
+platform::Rect Union(const platform::Rect& a, const platform::Rect& b) {
+    if (IsEmpty(a)) return b;
+    if (IsEmpty(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+platform::Rect Bounds(const std::vector<platform::Rect>& areas, platform::Rect start) {
+    for (const platform::Rect& area : areas) start = Union(start, area);
+    return start;
+}
+
 }  // namespace
 
 std::string LetterOf(int slot) {
@@ -79,14 +93,7 @@ void FrmMain::RingPass(int leftOut) {
 platform::Rect FrmMain::SlotFootprint(int slot) const {
     const SlotRect& g = SlotGeometry[slot];
     platform::Rect area{g.IconX, g.IconY, g.IconX, g.IconY};
-    auto add = [&area](int left, int top, int right, int bottom) {
-        if (left >= right || top >= bottom) return;
-        if (area.left >= area.right || area.top >= area.bottom) {
-            area = {left, top, right, bottom};
-            return;
-        }
-        area = {std::min(area.left, left), std::min(area.top, top), std::max(area.right, right), std::max(area.bottom, bottom)};
-    };
+    auto add = [&area](int left, int top, int right, int bottom) { area = Union(area, {left, top, right, bottom}); };
     for (const platform::CachedBitmapObject* picture : {ScaledPicture(SkinCache, kSkinHighlight), ScaledPicture(IconCache, SlotIcon[slot])})
         if (picture)
             add(g.IconX, g.IconY, g.IconX + platform::CachedBitmapWidth(*picture), g.IconY + platform::CachedBitmapHeight(*picture));
@@ -124,11 +131,13 @@ bool FrmMain::RingBaseCurrent() {
 
 // Hover frames differ from the resting ring only around the hovered slot: the ring is drawn once
 // and kept, then each frame puts it back and draws the hovered slot's area again without it,
-// clipped, with the neighbours that reach into that area in their order.
-void FrmMain::HoverRing(int hovered) {
+// clipped, with the neighbours that reach into that area in their order. True when only the last
+// hover frame's areas were put back, so that the rest of the surface is what the window shows.
+bool FrmMain::HoverRing(int hovered) {
     bool kept = RingBaseCurrent();
+    bool lastAreasOnly = kept && hoverOnBase_;
     // After a hover frame only what it drew over the ring needs putting back.
-    if (kept && hoverOnBase_) {
+    if (lastAreasOnly) {
         for (const platform::Rect& area : drawnOverBase_)
             kept = kept && platform::RestoreSurfacePixels(*surface_, ringBase_, area);
     } else if (kept) {
@@ -143,10 +152,10 @@ void FrmMain::HoverRing(int hovered) {
     if (!kept) {
         Background();
         RingPass(hovered);
-        return;
+        return false;
     }
     platform::Rect area = SlotFootprint(hovered);
-    if (area.left >= area.right || area.top >= area.bottom) return;
+    if (IsEmpty(area)) return lastAreasOnly;
     platform::SetClipRectangle(*DockGraphics, area.left, area.top, area.right - area.left, area.bottom - area.top);
     Background();
     for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot) {
@@ -156,15 +165,18 @@ void FrmMain::HoverRing(int hovered) {
         if (meets) DrawSlot(slot);
     }
     platform::ResetClip(*DockGraphics);
+    return lastAreasOnly;
 }
 
-void FrmMain::CentreTitleAndLetter(std::string title, const std::string& letter) {
+void FrmMain::CentreTitleAndLetter(std::string title, const std::string& letter, platform::Rect (*drawn)[2]) {
     const SlotRect& centre = SlotGeometry[kCentreItem];
     int x = RoundToInt(centre.LabelX - ScreenWidthPx / 2.0);
-    DrawText(title, x, centre.LabelY);
-    if (!LettersShown()) return;
-    std::string shown = letter;
-    DrawText(shown, x, centre.LabelY - CentreIconSize - 20);
+    platform::Rect boxes[2] = {DrawText(title, x, centre.LabelY), {}};
+    if (LettersShown()) {
+        std::string shown = letter;
+        boxes[1] = DrawText(shown, x, centre.LabelY - CentreIconSize - 20);
+    }
+    if (drawn) std::copy(std::begin(boxes), std::end(boxes), std::begin(*drawn));
 }
 
 // The centre's picture: a preview column alone, or the centre item's own picture in its ring.
@@ -191,27 +203,23 @@ void FrmMain::DockNormal(bool noUpdate) {
 }
 
 // Every area a hover frame draws over the kept ring: the hovered slot's, its magnified pictures,
-// the centre's two text boxes (whole lines, as the text is clipped to them) and its pictures. The
-// scaled pictures get a margin for the filter.
-void FrmMain::NoteHoverDrawing(int hovered) {
-    constexpr int kMargin = 2, kOutline = 1;
+// the centre's two texts and its pictures. The scaled pictures get a margin for the filter.
+void FrmMain::NoteHoverDrawing(int hovered, const platform::Rect (&texts)[2]) {
+    constexpr int kMargin = 2;
     const SlotRect& g = SlotGeometry[hovered];
     const SlotRect& centre = SlotGeometry[kCentreItem];
     auto square = [](int x, int y, int side) {
         return platform::Rect{x - kMargin, y - kMargin, x + side + kMargin, y + side + kMargin};
-    };
-    int textLeft = RoundToInt(centre.LabelX - ScreenWidthPx / 2.0);
-    auto textBox = [textLeft](int top) {
-        return platform::Rect{textLeft - kOutline, top - kOutline, textLeft + ScreenWidthPx + kOutline, top + kTextBoxHeight + kOutline};
     };
     int zoomSide = MagnifiedIconSize;
     if (const platform::CachedBitmapObject* highlight = SkinCache.size() > kSkinHighlight ? SkinCache[kSkinHighlight].Scaled[2].get() : nullptr)
         zoomSide = std::max({zoomSide, platform::CachedBitmapWidth(*highlight), platform::CachedBitmapHeight(*highlight)});
     drawnOverBase_.clear();
     drawnOverBase_.insert(drawnOverBase_.end(),
-                          {SlotFootprint(hovered), square(g.ZoomX, g.ZoomY, zoomSide), textBox(centre.LabelY),
-                           textBox(centre.LabelY - CentreIconSize - 20), square(centre.IconX, centre.IconY, MaxIconSize),
+                          {SlotFootprint(hovered), square(g.ZoomX, g.ZoomY, zoomSide), square(centre.IconX, centre.IconY, MaxIconSize),
                            square(centre.ZoomX, centre.ZoomY, CentreIconSize)});
+    for (const platform::Rect& text : texts)
+        if (!IsEmpty(text)) drawnOverBase_.push_back(text);
 }
 
 void FrmMain::DockAction(bool pressed) {
@@ -219,7 +227,9 @@ void FrmMain::DockAction(bool pressed) {
     // Off every slot there is nothing to magnify: the resting picture.
     if (h < 0 || h > IconQuantity || h > kLastSlot) return DockNormal(false);
     if (!Shown()) return;
-    HoverRing(h);
+    // The window already shows everything but what the last hover frame drew and this one draws.
+    bool lastAreasOnly = HoverRing(h);
+    platform::Rect changed = lastAreasOnly ? Bounds(drawnOverBase_, {}) : platform::Rect{};
     const SlotRect& g = SlotGeometry[h];
     DrawSkinImage(*DockGraphics, kSkinHighlight, 2, g.ZoomX, g.ZoomY, -1, -1, nullptr);
     if (pressed) {
@@ -229,16 +239,24 @@ void FrmMain::DockAction(bool pressed) {
     }
     // The centre's label point is absolute, not an offset: its letter is drawn with its title.
     if (IsRingSlot(h) && LettersShown()) SlotLetter(h);
+    platform::Rect texts[2];
     if (h > 0)
-        CentreTitleAndLetter(SlotLabel[h], LetterOf(h));
+        CentreTitleAndLetter(SlotLabel[h], LetterOf(h), &texts);
     else
-        CentreTitleAndLetter(CentreTitle(), "~");
+        CentreTitleAndLetter(CentreTitle(), "~", &texts);
     CentrePicture();
-    if (!ringBaseKey_.empty()) NoteHoverDrawing(h);
+    bool keptRing = !ringBaseKey_.empty();
+    if (keptRing) NoteHoverDrawing(h, texts);
     presentingHover_ = true;
-    UpdateGDIPlus();
+    bool presented = false;
+    if (keptRing && lastAreasOnly) {
+        constantAlpha_ = 255;
+        presented = platform::PresentArea(*window_, *surface_, constantAlpha_, Bounds(drawnOverBase_, changed));
+    } else {
+        presented = UpdateGDIPlus();
+    }
     presentingHover_ = false;
-    hoverOnBase_ = !ringBaseKey_.empty();
+    hoverOnBase_ = keptRing && presented;
 }
 
 void FrmMain::ClearCentreSquare() {

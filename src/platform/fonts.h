@@ -49,4 +49,10 @@ void SetTextRenderingHint(GraphicsObject& graphics, int hint);
 void DrawString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
                 const StringFormatObject& format, const BrushObject& brush);
 
+// The box DrawString's layout of the text takes inside `layout` (MeasureString): glyphs of this
+// font may reach a pixel or two past it with anti-aliasing, never further. The whole layout when
+// the system cannot say; empty for empty text.
+RectF MeasureString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
+                    const StringFormatObject& format);
+
 }  // namespace platform

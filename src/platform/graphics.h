@@ -52,6 +52,11 @@ std::vector<std::uint32_t> ReadPixels(const ImageObject& image);
 // The pixels as premultiplied ARGB (each colour channel times alpha / 255, rounded), row by row
 // from the top: what a layered window is given.
 std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image);
+// The same for the columns left..right-1 and rows top..bottom-1 alone (clipped to the image), into
+// their places in `pixels`, which holds the whole image. False when it does not or the image
+// cannot be read.
+bool ReadPremultipliedArea(const ImageObject& image, std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                           int bottom);
 int ImageWidth(const ImageObject& image);
 int ImageHeight(const ImageObject& image);
 // The pixels exactly as the image stores them (the library's own format), into `pixels`, whose

@@ -271,7 +271,12 @@ TEST_F(RingTest, MovingOverTenSlotsCreatesNoDrawingObject) {
 // pixel. Translucent pictures make any change of drawing order show.
 TEST_F(RingTest, HoverFramesMatchTheRingDrawnWholeToThePixel) {
     sim::SetProgramResource("CUSTOM", "BACKSELECTCOLOR", pictures::SolidPng(128, 128, 0x80203040u));
-    for (int slot = 1; slot <= kLastSlot; ++slot) MakeItem(slot, (SlotColour(slot) & 0xFFFFFFu) | 0x90000000u);
+    // Titles of every width: a short one after a long one must leave nothing of it.
+    const char* const titles[] = {"", "A title as long as a program's own name may be", "i", "WWWWWWWWWWWW  WWWWWWWWWWWW"};
+    for (int slot = 1; slot <= kLastSlot; ++slot) {
+        MakeItem(slot, (SlotColour(slot) & 0xFFFFFFu) | 0x90000000u);
+        Items[slot].Title.Set(titles[slot % 4]);
+    }
     ShowRing();
     IconQuantity = 36;
     LayoutDock(LayoutThen::DockNormal);

@@ -261,6 +261,42 @@ TEST(WindowContract, TextWithAMissingFamilyStillDrawsWithAnInstalledOne) {
     EXPECT_EQ(leftQuarter, 0);
 }
 
+// The ring restores and presents only the measured box of its centre texts: nothing drawn may
+// fall outside it beyond the allowed anti-aliasing pixels.
+TEST(WindowContract, MeasuredTextHoldsEveryPixelItDraws) {
+    TestWindow w(platform::Rect{200, 160, 456, 224});  // 256 x 64
+    ASSERT_TRUE(w.Ready());
+    platform::FontFamily family = platform::CreateFontFamily("Vyr No Such Family");
+    ASSERT_TRUE(family);
+    platform::Font font = platform::CreatePixelFont(*family, 13, platform::kFontStyleBold);
+    platform::StringFormat format = platform::CreateStringFormat(platform::kStringAlignmentCenter, platform::kStringAlignmentNear);
+    platform::Brush white = platform::CreateSolidBrush(0xFFFFFFFFu);
+    ASSERT_TRUE(font && format && white);
+    platform::SetTextRenderingHint(w.G(), platform::kTextRenderingHintAntiAlias);
+    const platform::RectF layout{8, 4, 240, 56};
+    for (const std::string text : {"Wg", "i", "Mail & Calendar (Qy)", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+        platform::Clear(w.G(), 0x00FFFFFFu);
+        platform::RectF box = platform::MeasureString(w.G(), text, *font, layout, *format);
+        EXPECT_GT(box.width, 0) << text;
+        EXPECT_GE(box.x, layout.x) << text;
+        EXPECT_LE(box.x + box.width, layout.x + layout.width) << text;
+        platform::DrawString(w.G(), text, *font, layout, *format, *white);
+        std::vector<std::uint32_t> pixels = platform::SurfacePixels(*w.surface);
+        int painted = 0, outside = 0;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            if (!(pixels[i] >> 24)) continue;
+            ++painted;
+            float x = float(i % 256), y = float(i / 256);
+            if (x < box.x - 2 || x >= box.x + box.width + 2 || y < box.y - 2 || y >= box.y + box.height + 2) ++outside;
+        }
+        EXPECT_GT(painted, 0) << text;
+        EXPECT_EQ(outside, 0) << text;
+    }
+    std::string narrow = "i";
+    EXPECT_LT(platform::MeasureString(w.G(), narrow, *font, layout, *format).width, 40);
+    EXPECT_EQ(platform::MeasureString(w.G(), "", *font, layout, *format).width, 0);
+}
+
 TEST(WindowContract, TimersFireInTheOrderTheyFallDue) {
     TestWindow w;
     ASSERT_TRUE(w.Ready());

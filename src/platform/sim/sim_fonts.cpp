@@ -90,6 +90,31 @@ void SetTextRenderingHint(GraphicsObject& graphics, int hint) {
     cairo_font_options_destroy(options);
 }
 
+namespace {
+
+// Where DrawString puts a line of text: the pen's start, the line's top and the text's extents,
+// with the font selected on the context.
+struct TextPlacement {
+    double x = 0, top = 0;
+    cairo_font_extents_t line{};
+    cairo_text_extents_t extent{};
+};
+
+TextPlacement PlaceText(cairo_t* cr, const std::string& text, const FontObject& font, RectF layout,
+                        const StringFormatObject& format) {
+    cairo_select_font_face(cr, font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           font.style & kFontStyleBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.size);
+    TextPlacement place;
+    cairo_font_extents(cr, &place.line);
+    cairo_text_extents(cr, text.c_str(), &place.extent);
+    place.x = Aligned(format.alignment, layout.x, layout.width, place.extent.x_advance);
+    place.top = Aligned(format.lineAlignment, layout.y, layout.height, place.line.ascent + place.line.descent);
+    return place;
+}
+
+}  // namespace
+
 void DrawString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
                 const StringFormatObject& format, const BrushObject& brush) {
     if (text.empty() || layout.width <= 0 || layout.height <= 0) return;
@@ -98,21 +123,34 @@ void DrawString(GraphicsObject& graphics, const std::string& text, const FontObj
     cairo_save(cr);
     cairo_rectangle(cr, layout.x, layout.y, layout.width, layout.height);
     cairo_clip(cr);
-    cairo_select_font_face(cr, font.family.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                           font.style & kFontStyleBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font.size);
-    cairo_font_extents_t line;
-    cairo_text_extents_t extent;
-    cairo_font_extents(cr, &line);
-    cairo_text_extents(cr, text.c_str(), &extent);
-    double x = Aligned(format.alignment, layout.x, layout.width, extent.x_advance);
-    double top = Aligned(format.lineAlignment, layout.y, layout.height, line.ascent + line.descent);
+    TextPlacement place = PlaceText(cr, text, font, layout, format);
     std::uint32_t argb = BrushColor(brush);
     cairo_set_source_rgba(cr, (argb >> 16 & 0xFF) / 255.0, (argb >> 8 & 0xFF) / 255.0, (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
     cairo_set_operator(cr, CairoOperatorOf(graphics));
-    cairo_move_to(cr, x, top + line.ascent);
+    cairo_move_to(cr, place.x, place.top + place.line.ascent);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
+}
+
+RectF MeasureString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
+                    const StringFormatObject& format) {
+    if (text.empty() || layout.width <= 0 || layout.height <= 0) return {};
+    ReleaseFontCachesAtExit();
+    cairo_t* cr = CairoOf(graphics);
+    cairo_save(cr);
+    TextPlacement place = PlaceText(cr, text, font, layout, format);
+    cairo_restore(cr);
+    // The line's advance box and the glyphs' ink, which may overhang it, together.
+    const cairo_text_extents_t& ink = place.extent;
+    double baseline = place.top + place.line.ascent;
+    double left = std::min(place.x, place.x + ink.x_bearing);
+    double right = std::max(place.x + ink.x_advance, place.x + ink.x_bearing + ink.width);
+    double top = std::min(place.top, baseline + ink.y_bearing);
+    double bottom = std::max(place.top + place.line.ascent + place.line.descent, baseline + ink.y_bearing + ink.height);
+    left = std::max<double>(left, layout.x), top = std::max<double>(top, layout.y);
+    right = std::min<double>(right, layout.x + layout.width), bottom = std::min<double>(bottom, layout.y + layout.height);
+    if (left >= right || top >= bottom) return {};
+    return {float(left), float(top), float(right - left), float(bottom - top)};
 }
 
 }  // namespace platform

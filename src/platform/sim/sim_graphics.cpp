@@ -162,6 +162,21 @@ std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image) {
     return pixels;
 }
 
+bool ReadPremultipliedArea(const ImageObject& image, std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                           int bottom) {
+    int width = ImageWidth(image), height = ImageHeight(image);
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    cairo_surface_flush(image.surface);
+    const unsigned char* data = cairo_image_surface_get_data(image.surface);
+    if (!data) return false;
+    int stride = cairo_image_surface_get_stride(image.surface);
+    for (int y = top; y < bottom && left < right; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * width + left], data + static_cast<std::size_t>(y) * stride + left * sizeof(std::uint32_t),
+                    static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+    return true;
+}
+
 bool CopyStoredPixels(const ImageObject& image, std::vector<std::uint32_t>& pixels) {
     cairo_surface_flush(image.surface);
     int width = ImageWidth(image), height = ImageHeight(image);

@@ -69,10 +69,7 @@ bool PresentArea(WindowObject& window, SurfaceObject& surface, std::uint8_t cons
         return Present(window, surface, constantAlpha);
     if (D().presentsFail) return false;
     sim::PresentedFrame& frame = target->frame;
-    std::vector<std::uint32_t> pixels = SurfacePixels(surface);
-    for (int y = std::max(dirty.top, 0); y < std::min(dirty.bottom, height); ++y)
-        for (int x = std::max(dirty.left, 0); x < std::min(dirty.right, width); ++x)
-            frame.pixels[static_cast<std::size_t>(y) * width + x] = pixels[static_cast<std::size_t>(y) * width + x];
+    if (!ReadPremultipliedArea(*surface.image, frame.pixels, dirty.left, dirty.top, dirty.right, dirty.bottom)) return false;
     frame.constantAlpha = constantAlpha;
     ++frame.presents;
     return true;

@@ -1,6 +1,7 @@
 // Text through GDI+. A missing family falls back to an installed sans-serif one found by
 // enumeration: some systems (Wine among them) lack the usual named families, and the library's
 // generic sans-serif family can come back null there.
+#include <algorithm>
 #include <string>
 
 #include "platform/fonts.h"
@@ -133,6 +134,26 @@ void DrawString(GraphicsObject& graphics, const std::string& text, const FontObj
     std::wstring wide = Wide(text);
     graphics.graphics->DrawString(wide.c_str(), -1, font.font, Gdiplus::RectF(layout.x, layout.y, layout.width, layout.height),
                                   format.format, &brush.brush);
+}
+
+RectF MeasureString(GraphicsObject& graphics, const std::string& text, const FontObject& font, RectF layout,
+                    const StringFormatObject& format) {
+    if (text.empty()) return {};
+    std::wstring wide = Wide(text);
+    Gdiplus::RectF box;
+    if (graphics.graphics->MeasureString(wide.c_str(), -1, font.font, Gdiplus::RectF(layout.x, layout.y, layout.width, layout.height),
+                                         format.format, &box) != Gdiplus::Ok)
+        return layout;
+    // Wine's answer keeps the layout's corner whatever the alignment: place the measured size the
+    // way DrawString places the text.
+    auto aligned = [](Gdiplus::StringAlignment alignment, float start, float room, float extent) {
+        if (alignment == Gdiplus::StringAlignmentCenter) return start + (room - extent) / 2;
+        if (alignment == Gdiplus::StringAlignmentFar) return start + room - extent;
+        return start;
+    };
+    float width = std::min(box.Width, layout.width), height = std::min(box.Height, layout.height);
+    return {aligned(format.format->GetAlignment(), layout.x, layout.width, width),
+            aligned(format.format->GetLineAlignment(), layout.y, layout.height, height), width, height};
 }
 
 }  // namespace platform

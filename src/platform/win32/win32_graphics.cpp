@@ -142,13 +142,31 @@ std::vector<std::uint32_t> ReadPixels(const ImageObject& image) {
 }
 
 std::vector<std::uint32_t> ReadPremultipliedPixels(const ImageObject& image) {
-    std::vector<std::uint32_t> pixels = ReadPixels(image);
-    for (std::uint32_t& pixel : pixels) {
-        std::uint32_t a = pixel >> 24;
-        auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        pixel = a << 24 | scale(pixel >> 16 & 0xFF) << 16 | scale(pixel >> 8 & 0xFF) << 8 | scale(pixel & 0xFF);
-    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(ImageWidth(image)) * ImageHeight(image));
+    if (!ReadPremultipliedArea(image, pixels, 0, 0, ImageWidth(image), ImageHeight(image))) return {};
     return pixels;
+}
+
+bool ReadPremultipliedArea(const ImageObject& image, std::vector<std::uint32_t>& pixels, int left, int top, int right,
+                           int bottom) {
+    int width = ImageWidth(image), height = ImageHeight(image);
+    if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
+    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    if (left >= right || top >= bottom) return true;
+    Gdiplus::Rect area(left, top, right - left, bottom - top);
+    Gdiplus::BitmapData data = {};
+    if (image.bitmap->LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) return false;
+    for (int y = top; y < bottom; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(data.Scan0) + (y - top) * data.Stride);
+        std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * width + left];
+        for (int x = 0; x < right - left; ++x) {
+            std::uint32_t pixel = row[x], a = pixel >> 24;
+            auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            out[x] = a << 24 | scale(pixel >> 16 & 0xFF) << 16 | scale(pixel >> 8 & 0xFF) << 8 | scale(pixel & 0xFF);
+        }
+    }
+    image.bitmap->UnlockBits(&data);
+    return true;
 }
 
 namespace {
