@@ -82,7 +82,7 @@ void RecheckItemIcons() {
 
 }  // namespace
 
-void InitData(const InitOptions& options) {
+bool InitData(const InitOptions& options) {
     HoverSlot = -1;
     MenuFocusRow = -1;
     ComputeScreenValues();
@@ -94,14 +94,25 @@ void InitData(const InitOptions& options) {
     ImageBankCount = 4;
     CacheSizes = {0, NormalIconSize, MagnifiedIconSize, MaxIconSize, 32};
     BuildCatalogue();
-    if (!(options.loadItems && LoadItems())) CreateDefaultGroups();
+    bool loaded = options.loadItems && LoadItems();
+    if (!loaded && options.defaultGroups) CreateDefaultGroups();
     ComputeSlotGeometry();
+    return loaded;
 }
 
 void ReloadAll(const ReloadOptions& options) {
     FreeAllImages();
+    // The items in memory are the user's: a reload that keeps them must not trade them for the
+    // default groups because their file cannot be read just now. The next save writes them back.
+    bool keepItems = !options.defaultItems;
+    std::vector<ItemData> items = keepItems ? Items : std::vector<ItemData>{};
+    std::vector<GroupList> lists = keepItems ? GroupLists : std::vector<GroupList>{};
     if (options.defaultItems || options.recheckIcons) DimensionItemStore();
-    InitData({.loadSettings = !options.defaultSettings, .loadItems = !options.defaultItems});
+    if (!InitData({.loadSettings = !options.defaultSettings, .loadItems = keepItems, .defaultGroups = !keepItems}) && keepItems) {
+        Items = std::move(items);
+        GroupLists = std::move(lists);
+        ComputeSlotGeometry();
+    }
     if (options.recheckIcons) RecheckItemIcons();
     LoadAllImages();
     platform::TrimWorkingSet();

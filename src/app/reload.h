@@ -8,9 +8,11 @@ struct InitOptions {
     bool firstTime = false;     // also fill the constants
     bool loadSettings = false;  // read the settings file (else the defaults stay)
     bool loadItems = false;     // read the item file
+    bool defaultGroups = true;  // build the default groups when the items are not loaded
 };
-// Fills screen values, constants and defaults; optionally loads the settings and item files.
-void InitData(const InitOptions& options);
+// Fills screen values, constants and defaults; optionally loads the settings and item files. True
+// when the items came from the item file (or its copy).
+bool InitData(const InitOptions& options);
 
 struct ReloadOptions {
     bool defaultSettings = false;  // keep the defaults instead of reading the settings file

@@ -119,6 +119,28 @@ TEST_F(ReloadTest, RecheckingIconsStoresBothPathsTrimmed) {
     EXPECT_EQ(Items[0].IconFile.Get(), "") << "the centre keeps showing the logo";
 }
 
+// Resetting the settings promises to keep the shortcuts: with their file unreadable, the ones in
+// memory are all there is, and the default groups must not replace them.
+TEST_F(ReloadTest, AReloadKeepsTheItemsInMemoryWhenTheirFileCannotBeRead) {
+    SetUpFolders();
+    DimensionItemStore();
+    InitData({.firstTime = true});
+    Items[0].Title.Set("Ann");
+    Items[5].Kind = kKindShortcut;
+    Items[5].Title.Set("Mine");
+    GroupLists[5].Members[1] = 200;
+    ASSERT_TRUE(sim::WriteFile(MenuFile, "not an item file"));
+    ASSERT_TRUE(sim::WriteFile(MenuFileBak, "not an item file"));
+    for (ReloadOptions options : {ReloadOptions{}, ReloadOptions{.defaultSettings = true}, ReloadOptions{.recheckIcons = true}}) {
+        ReloadAll(options);
+        EXPECT_EQ(Items[0].Title.Get(), "Ann");
+        EXPECT_EQ(Items[5].Title.Get(), "Mine");
+        EXPECT_EQ(GroupLists[5].Members[1], 200);
+    }
+    ReloadAll({.defaultItems = true});
+    EXPECT_NE(Items[5].Title.Get(), "Mine") << "the default items were asked for";
+}
+
 TEST_F(ReloadTest, RunAtLogOnRenewsTheRunEntryOnlyWhenTheSettingsAreTaken) {
     const std::string runKey = "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
     SetUpFolders();
