@@ -15,6 +15,13 @@ using namespace vyr;
 
 namespace {
 
+// Appended rather than "S" + text: mingw's g++ 12 warns falsely (-Wrestrict) on that form.
+std::string Named(const char* prefix, int number) {
+    std::string name = prefix;
+    name += std::to_string(number);
+    return name;
+}
+
 class ItemMovesTest : public SimTest {
 protected:
     std::map<const void*, int> pictureOwner;
@@ -25,7 +32,7 @@ protected:
         // Slots 4..24 hold "S4".."S24", each with a picture of its own; slot 9 is a group.
         for (int slot = 4; slot <= 24; ++slot) {
             Items[slot].Kind = kKindShortcut;
-            Items[slot].Title.Set("S" + std::to_string(slot));
+            Items[slot].Title.Set(Named("S", slot));
             Items[slot].ImageIndex = slot;
             IconCache[slot].Master = pictures::Solid(1, 1, 0xFF000000u);
             pictureOwner[IconCache[slot].Master.get()] = slot;
@@ -33,7 +40,7 @@ protected:
         Items[9].Kind = kKindGroup;
         for (int member : {129, 130, 131, 132, 133}) {
             Items[member].Kind = kKindGroupMember;
-            Items[member].Title.Set("M" + std::to_string(member));
+            Items[member].Title.Set(Named("M", member));
             AppendMember(9, member);
         }
     }
@@ -53,7 +60,7 @@ protected:
 
     static std::vector<std::string> Titles(std::initializer_list<int> slots) {
         std::vector<std::string> titles;
-        for (int slot : slots) titles.push_back("S" + std::to_string(slot));
+        for (int slot : slots) titles.push_back(Named("S", slot));
         return titles;
     }
 
