@@ -215,6 +215,9 @@ void FrmMain::AltSpace() {
             RedrawRing();
     }
     if (!window_) return;
+    // The hot key and the notification icon call this while another program is in front: the
+    // foreground watch would take active mode away again at its next tick.
+    platform::MakeForeground(*window_);
     platform::GiveFocus(*window_);
     platform::SetWindowOrder(*window_, platform::WindowOrder::Topmost);
 }

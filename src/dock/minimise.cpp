@@ -69,6 +69,7 @@ void FrmMain::ShowRing() {
     DockHidden = false;
     DockFocus(true);
     if (!window_) return;
+    platform::MakeForeground(*window_);
     platform::GiveFocus(*window_);
     platform::SetWindowOrder(*window_, platform::WindowOrder::Topmost);
 }

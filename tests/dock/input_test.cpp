@@ -392,6 +392,22 @@ TEST_F(DockInputTest, TheForegroundWatchLeavesActiveModeOnlyForAnotherProgram) {
     EXPECT_FALSE(form->TimerEnabled(FrmMain::Timer2));
 }
 
+// The hot key and the notification icon raise the ring while another program is in front.
+TEST_F(DockInputTest, ActiveModeRaisedOverAnotherProgramStaysPastTheForegroundWatch) {
+    ShowRing();
+    AutoHide = true;
+    for (std::int32_t state : {kDockShown, kDockHidden}) {
+        form->MinWindows(state);
+        sim::SetForegroundWindow(sim::CreateForeignWindow({0, 0, 50, 50}));
+        form->AltSpace();
+        sim::AdvanceClock(300);
+        EXPECT_TRUE(ActiveMode) << state;
+        EXPECT_EQ(DockState, kDockShown) << state;
+        EXPECT_EQ(platform::ForegroundWindow(), form->Handle()) << state;
+        Key(kKeyEscape);
+    }
+}
+
 TEST_F(DockInputTest, F1LeavesActiveModeAndAsksForTheTourAgain) {
     ShowRing();
     StartedPage = -1;
