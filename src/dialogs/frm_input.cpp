@@ -1,5 +1,6 @@
 #include "dialogs/frm_input.h"
 
+#include "base/text.h"
 #include "dialogs/dialog_ids.h"
 
 namespace vyr {
@@ -36,7 +37,8 @@ void FrmInput::Command(platform::DialogObject& dialog, int controlId, int notifi
     if (notification != platform::kNotifyClicked) return;
     if (controlId == platform::kIdOk) {
         std::string text = platform::ControlText(dialog, IDC_TXT_INPUT);
-        if (!OnlyBlanks(text)) InputText = text;
+        accepted = !OnlyBlanks(text);
+        if (accepted) InputText = text;
         platform::EndDialog(dialog);
     } else if (controlId == platform::kIdCancel) {
         platform::EndDialog(dialog);
@@ -46,9 +48,18 @@ void FrmInput::Command(platform::DialogObject& dialog, int controlId, int notifi
 std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText) {
     InputPrompt = prompt;
     InputCaption = caption;
-    InputText = defaultText.size() > kInputMaxLength ? defaultText.substr(0, kInputMaxLength) : defaultText;
+    // The box shows what it can take of the default, cut between characters; unless the user gives
+    // another text, the caller gets the default back whole, not a shortened one to store.
+    std::u16string wide = Utf16(defaultText);
+    if (wide.size() > kInputMaxLength) {
+        wide.resize(kInputMaxLength);
+        if (wide.back() >= 0xD800 && wide.back() <= 0xDBFF) wide.pop_back();
+    }
+    const std::string shown = Utf8(wide);
+    InputText = shown;
     FrmInput form;
     platform::RunModalDialog("INPUT", 0, form);
+    if (!form.accepted || InputText == shown) InputText = defaultText;
     return InputText;
 }
 

@@ -20,6 +20,7 @@ class FrmInput : public platform::DialogEvents {
 public:
     void Init(platform::DialogObject& dialog) override;
     void Command(platform::DialogObject& dialog, int controlId, int notification) override;
+    bool accepted = false;  // OK with more than blanks
 };
 
 // Shows the box modally and returns the accepted text; the default when the user cancelled or

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "dialogs/dialog_ids.h"
 #include "dialogs/frm_input.h"
 #include "platform/sim/sim_dialogs.h"
@@ -48,6 +49,17 @@ TEST_F(InputBoxTest, ShowsPromptCaptionAndDefaultOnTop) {
     EXPECT_EQ(box.controls.at(IDC_LAB_INPUT).text, "Enter the name.");
     EXPECT_EQ(box.focus, IDC_TXT_INPUT);
     EXPECT_EQ(box.controls.at(IDC_TXT_INPUT).limit, 128u);
+
+    // A default longer than the box: shown cut between characters, given back whole.
+    std::string longDefault;
+    for (int i = 0; i < 70; ++i) longDefault += "\xD0\x96\xF0\x9F\x98\x80";  // a Cyrillic letter and an emoji (two units)
+    for (int button : {platform::kIdOk, platform::kIdCancel}) {
+        sim::QueueDialogScript("INPUT", {Click(button)});
+        EXPECT_EQ(AskText("Name?", "", longDefault), longDefault) << button;
+        std::u16string shown = Utf16(sim::FinishedDialogs().back().controls.at(IDC_TXT_INPUT).text);
+        EXPECT_EQ(shown.size(), 127u) << "the emoji that would not fit whole is left out";
+        EXPECT_EQ(Utf8(shown), longDefault.substr(0, 42 * 6 + 2));
+    }
 
     // An empty caption keeps the template's own.
     AskText("Enter the name.", "", "x");
