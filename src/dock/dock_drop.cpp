@@ -1,6 +1,7 @@
 #include "dock/dock_drop.h"
 
 #include "base/globals.h"
+#include "base/text.h"
 #include "dock/geometry.h"
 #include "items/image_cache.h"
 #include "platform/shell_actions.h"
@@ -32,8 +33,11 @@ void ShowGroupFull() {
                              platform::kMbIconInformation);
 }
 
+// The link field counts UTF-16 units, not the bytes of the path's UTF-8.
+bool FitsLinkField(const std::string& path) { return Utf16(path).size() <= kLinkWidth; }
+
 int AddPath(const std::string& path, int slot) {
-    if (path.size() > kLinkWidth || !DropCalls.AddPathToSlot) return 0;
+    if (!FitsLinkField(path) || !DropCalls.AddPathToSlot) return 0;
     return DropCalls.AddPathToSlot(path, slot);
 }
 
@@ -41,14 +45,14 @@ int AddPath(const std::string& path, int slot) {
 // title, arguments) as the group's first member. False, with nothing changed, when no pool record
 // is left for it.
 bool MakeGroup(int slot) {
-    int kept = 0;
-    if (SlotKind[slot] == kKindShortcut) {
-        kept = FindFreeItem(false);
-        if (kept == 0) return false;
-    }
+    const bool keepShortcut = SlotKind[slot] == kKindShortcut;
+    if (keepShortcut && FindFreeItem(false) == 0) return false;
     std::string name = DropCalls.AskText ? DropCalls.AskText("VYR Zevarev will create a new shortcut group for you. Please enter the new group name.",
                                                              "Add Shortcut Group", "New Group")
                                          : std::string();
+    // The question ran the message loop: the record is taken only now that nothing else can.
+    const int kept = keepShortcut ? FindFreeItem(false) : 0;
+    if (keepShortcut && kept == 0) return false;
     if (kept != 0) {
         Items[kept] = Items[slot];
         Items[kept].Kind = kKindGroupMember;
@@ -138,10 +142,15 @@ std::uint32_t DockDrop::Drop(const platform::DragInfo& drag) {
 }
 
 void DockDrop::DropPosted() {
-    if (pending_.empty()) return;
+    // A drop made while an earlier one waits for an answer (its questions run the message loop)
+    // waits its turn: both would otherwise fill the same free records.
+    if (handling_ || pending_.empty()) return;
     Pending drop = std::move(pending_.front());
     pending_.erase(pending_.begin());
+    handling_ = true;
     OLEDragDrop(drop.target, drop.paths);
+    handling_ = false;
+    if (!pending_.empty() && target_) platform::PostDropWork(*target_);
 }
 
 void DockDrop::Finish() {
@@ -155,7 +164,7 @@ void DockDrop::FillNewGroup(int t, const std::vector<std::string>& entries) {
     if ((kindBefore == kKindShortcut || kindBefore == kKindBlankSlot) && !MakeGroup(t)) return ShowGroupFull();
     for (const std::string& path : entries) {
         if (FilledUp(t, kindBefore)) break;
-        if (AddPath(path, t) != 0 || path.size() > kLinkWidth) continue;
+        if (AddPath(path, t) != 0 || !FitsLinkField(path)) continue;
         // Out of item records: every further path would fail the same way.
         if (FindFreeItem(false) == 0) return ShowGroupFull();
     }

@@ -78,6 +78,7 @@ private:
         std::vector<std::string> paths;
     };
     std::vector<Pending> pending_;
+    bool handling_ = false;
 };
 
 }  // namespace vyr

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "dock/dock_drop.h"
 #include "dock/geometry.h"
 #include "items/image_cache.h"
@@ -278,6 +280,38 @@ TEST_F(DropTest, PathsLongerThanTheLinkFieldAreSkipped) {
     EXPECT_EQ(MemberLinks(12), fine);
     DropOn(13, paths);
     EXPECT_EQ(Items[13].Kind, kKindBlankSlot);
+    // The field counts characters: 200 Cyrillic letters are 400 bytes and fit.
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i) cyrillic += "\xD0\x96";
+    auto wide = Files(1, "C:\\" + cyrillic + "\\f");
+    DropOn(14, wide);
+    EXPECT_EQ(Items[14].Link.Get(), wide[0]);
+}
+
+// The group's name is asked while the message loop runs; a second drop made meanwhile waits until
+// the first has taken its records.
+TEST_F(DropTest, ADropMadeWhileTheGroupNameIsAskedWaitsItsTurn) {
+    MakeGroup(16, kKindGroup, 1);
+    auto kept = Files(1, "C:\\kept\\f");
+    ASSERT_EQ(PlacePath(kept[0], 15), 15);  // a shortcut, which becomes the new group's first member
+    IniIconParam();
+    auto first = Files(2, "C:\\first\\f"), second = Files(1, "C:\\second\\f");
+    bool dropped = false;
+    DropCalls.AskText = [&](const std::string&, const std::string&, const std::string&) {
+        if (!dropped) {
+            dropped = true;
+            DropOn(16, second);  // pumps the posted work, as the box's loop does
+        }
+        return std::string("Pair");
+    };
+    DropOn(15, first);
+    EXPECT_EQ(MemberLinks(15), (std::vector<std::string>{kept[0], first[0], first[1]}));
+    ASSERT_EQ(MemberLinks(16).size(), 2u);
+    EXPECT_EQ(MemberLinks(16)[1], second[0]);
+    std::set<int> records;
+    for (int slot : {15, 16})
+        for (int position = 1; position <= GroupLists[slot].Count; ++position)
+            EXPECT_TRUE(records.insert(GroupLists[slot].Members[position]).second) << "a record in two groups";
 }
 
 TEST_F(DropTest, DropsOnTheCentre) {
