@@ -17,7 +17,7 @@ constexpr int kIdOk = 1;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
-// MessageBoxA with no owner; returns the button chosen.
+// MessageBoxA with no owner, modal to all of the program's windows; returns the button chosen.
 int ShowMessageBox(const std::string& text, const std::string& caption, std::uint32_t style);
 
 using WindowHandle = std::uintptr_t;

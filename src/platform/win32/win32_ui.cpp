@@ -11,7 +11,9 @@ using platform::win32::Utf8;
 namespace platform {
 
 int ShowMessageBox(const std::string& text, const std::string& caption, std::uint32_t style) {
-    return MessageBoxA(nullptr, Ansi(text).c_str(), Ansi(caption).c_str(), style | MB_SETFOREGROUND);
+    // Modal to the whole program: while a question waits, a click on the ring or a menu must not
+    // change what the answer will act on.
+    return MessageBoxA(nullptr, Ansi(text).c_str(), Ansi(caption).c_str(), style | MB_SETFOREGROUND | MB_TASKMODAL);
 }
 
 }  // namespace platform
