@@ -105,8 +105,9 @@ std::vector<platform::MenuEntry> ItemMenuEntries() {
 void ShowItemMenu(platform::WindowHandle owner) {
     if (!IsValidItem(CurItem)) return;
     std::uint32_t chosen = platform::TrackPopup({.owner = owner, .entries = ItemMenuEntries()});
-    // A menu closed without a choice acts as a click on a separator: only the closing step runs.
-    SetPopup_Click(chosen == 0 ? 2 : static_cast<int>(chosen) - 1);
+    // A menu closed without a choice (Esc, a click elsewhere) does nothing, not even send the
+    // ring back: the user is still at it.
+    if (chosen != 0) SetPopup_Click(static_cast<int>(chosen) - 1);
 }
 
 bool SetPopup_Click(int index) {

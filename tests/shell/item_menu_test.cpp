@@ -182,6 +182,10 @@ TEST_F(ItemMenuTest, AfterAChoiceTheRingIsRepaintedAndSentBackOnlyWhileInFront) 
     sim::QueueMessageBoxAnswer(platform::kIdNo);
     ShowItemMenu(kDockWindow);
     EXPECT_TRUE(log.empty()) << "a delete answered No leaves the ring as it is";
+
+    sim::QueuePopupMenuAnswer(0);
+    ShowItemMenu(kDockWindow);
+    EXPECT_TRUE(log.empty()) << "a menu closed without a choice leaves the ring as it is";
 }
 
 }  // namespace
