@@ -80,8 +80,9 @@ TEST_F(DefaultGroupsTest, AllProgramsTakesTheVisibleEntriesOfBothDesktops) {
 }
 
 TEST_F(DefaultGroupsTest, UnknownFoldersAddNothing) {
-    // The program's own folder is what a relative pattern would list.
+    // The program's own folder is the current one: what a relative name would find.
     sim::WriteFile(AppPath + "stray.txt", "x");
+    sim::WriteFile(AppPath + "notepad.exe", "MZ");
     sim::SetSpecialFolder(platform::kCsidlDesktopDirectory, "");
     sim::SetSpecialFolder(platform::kCsidlCommonDesktopDirectory, "");
     sim::SetSpecialFolder(platform::kCsidlSystem, "");

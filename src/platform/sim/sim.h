@@ -19,7 +19,8 @@ namespace sim {
 
 // A fresh machine: drive C: (fixed) with C:\WINDOWS, C:\WINDOWS\system32, C:\Program Files,
 // C:\Documents and Settings\User\..., the program at C:\Program Files\VYR Zevarev\VYRZevarev.exe,
-// user "User", Windows XP SP2, a 1024 x 768 screen at 96 dpi, code page 1252.
+// user "User", Windows XP SP2, a 1024 x 768 screen at 96 dpi, code page 1252. The current folder
+// is the program's: file attributes and folder listings read a path with no drive from there.
 void Reset();
 
 // ---- file system ----

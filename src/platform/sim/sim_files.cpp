@@ -67,6 +67,15 @@ bool IsValidPath(const std::string& path) {
            clean.find_first_of("*?\"<>|") == std::string::npos;
 }
 
+// A path with no drive names something in the current folder, as the system reads it: the
+// program's own folder here, so that a relative name the core lets through finds real files.
+std::string Absolute(const std::string& path) {
+    if (path.empty() || (path.size() >= 2 && path[1] == ':') || path.rfind("\\\\", 0) == 0) return path;
+    std::string folder = ParentPath(M().programFile);
+    if (path[0] == '\\' || path[0] == '/') return folder.substr(0, 2) + path;
+    return folder + "\\" + path;
+}
+
 // "*" and "?" matching, case-insensitive.
 bool MatchesExactly(const std::string& name, const std::string& pattern) {
     std::size_t n = 0, p = 0, starP = std::string::npos, starN = 0;
@@ -97,7 +106,8 @@ bool Matches(const std::string& name, const std::string& pattern) {
 
 namespace platform {
 
-std::uint32_t FileAttributes(const std::string& path) {
+std::uint32_t FileAttributes(const std::string& given) {
+    std::string path = Absolute(given);
     FileNode* node = IsValidPath(path) && DriveReadable(path) ? Find(path) : nullptr;
     return node ? node->attributes : kInvalidFileAttributes;
 }
@@ -136,8 +146,9 @@ bool MakeFolder(const std::string& path) {
     return true;
 }
 
-std::vector<FolderEntry> ListFolder(const std::string& pattern) {
+std::vector<FolderEntry> ListFolder(const std::string& given) {
     std::vector<FolderEntry> entries;
+    std::string pattern = Absolute(given);
     std::string folder = ParentPath(pattern);
     auto slash = pattern.find_last_of("\\/");
     if (folder.empty() || slash == std::string::npos || !DriveReadable(folder)) return entries;
