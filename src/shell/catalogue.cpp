@@ -8,6 +8,8 @@
 #include "items/image_cache.h"
 #include "items/image_handling.h"
 #include "shell/item_moves.h"
+#include "shell/launch.h"
+#include "shell/system_actions.h"
 #include "store/item_store.h"
 
 namespace vyr {
@@ -108,8 +110,10 @@ void BuildCentreMenu() {
     Items[kCentreItem].IconFile.Set(PathIsPresent(UserIconFile) ? UserIconFile : std::string());
     SetLook(65, "Open " + user + "'s Documents", "UserDoc.png");
     SetRows(kCentreCommands, std::size(kCentreCommands));
-    SetZevarevIconsEntry();
-    SetDraggingEntry();
+    // The two switches' faces follow the settings they switch.
+    NameDesktopIconsEntry(ZevarevIconsHidden);
+    SetSysIcon(kDesktopIconsEntry, "Zevarev.png");
+    DressDragLockEntry(DragLocked);
 }
 
 void BuildMyComputerMenu() {
@@ -173,17 +177,6 @@ void CreateClientEntry(int slot, const char* title, const char* picture, int cli
 }
 
 }  // namespace
-
-void SetZevarevIconsEntry() {
-    SetLook(72, ZevarevIconsHidden ? "Always Show Zevarev Icons" : "Always Hide Zevarev Icons", "Zevarev.png");
-}
-
-void SetDraggingEntry() {
-    if (DragLocked)
-        SetLook(74, "Allow Dragging", "Allow Dragging.png");
-    else
-        SetLook(74, "Lock Dragging", "Lock Dragging.png");
-}
 
 void MakeBlankSlot(int slot) {
     if (!IsSlot(slot)) return;

@@ -18,10 +18,6 @@ inline std::function<bool()> RecycleBinFullQuery;
 void BuildCatalogue();
 // The picture holders, items 37 to 42.
 void ResetTemplates();
-// The titles and pictures of the desktop-icons and dragging switches (items 72 and 74) from the
-// settings they switch.
-void SetZevarevIconsEntry();
-void SetDraggingEntry();
 // Turns the slot into a blank ring slot and rebuilds its pictures.
 void MakeBlankSlot(int slot);
 
