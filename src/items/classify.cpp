@@ -80,6 +80,11 @@ void ClassifyProgram(int slot, const std::string& path, const std::string& progr
     item.Title.Set(description.empty() ? DisplayNameFromPath(path, false) : description);
     item.FallbackImage = kFallbackProgram;
     item.IconFile.Set(NewCacheIconPath());
+    // Nothing of a shortcut that led here stays: the item starts the path it was given, a shortcut
+    // with its own arguments and folder.
+    ShortcutInfo = BlankShortcutInfo;
+    ShortcutInfo.IconIndex = 0;
+    ShortcutInfo.IconFile.Set(path);
     MakeProgramPicture(slot, program, extension);
 }
 

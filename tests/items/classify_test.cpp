@@ -31,6 +31,8 @@ protected:
         sim::SetShortcut("C:\\Links\\mine.lnk", {.target = PersonalPath});
         sim::SetInternetShortcut("C:\\Links\\Home.url", "http://example.invalid/");
         sim::SetShortcut("C:\\Links\\gone.lnk", {.target = "C:\\Gone\\report"});
+        ASSERT_TRUE(sim::WriteFile("C:\\Setup\\app.msi", "package"));
+        sim::SetShortcut("C:\\Links\\setup.lnk", {.target = "C:\\Setup\\app.msi", .arguments = "/q"});
         for (int slot = 4; slot <= 24; ++slot) Items[slot].Kind = kKindBlankSlot;
     }
 
@@ -66,6 +68,9 @@ TEST_F(ClassifyTest, EachFormOfPathBecomesItsKindOfItem) {
         {"C:\\MY.DIR", "MY.DIR", "Folder.png", 0, "C:\\MY.DIR", ""},
         // A target that is gone is no folder.
         {"C:\\Links\\gone.lnk", "gone", "File.png", kFallbackFile, "C:\\Gone\\report", ""},
+        // A package reached through a shortcut is started through that shortcut, with its own
+        // arguments and folder, not as the bare package.
+        {"C:\\Links\\setup.lnk", "setup", "(extracted)", kFallbackProgram, "C:\\Links\\setup.lnk", ""},
     };
     int slot = 4;
     for (const Case& c : cases) {
