@@ -197,7 +197,7 @@ void FrmMain::DockNormal(bool noUpdate) {
     if (!Shown()) return;
     Background();
     RingPass(DockDragging ? DragSlot : -1);
-    CentreTitleAndLetter(CentreTitle(), "~");
+    CentreTitleAndLetter(CentreTitle(), LetterOf(kCentreItem));
     CentrePicture();
     if (!noUpdate) UpdateGDIPlus();
 }
@@ -243,7 +243,7 @@ void FrmMain::DockAction(bool pressed) {
     if (h > 0)
         CentreTitleAndLetter(SlotLabel[h], LetterOf(h), &texts);
     else
-        CentreTitleAndLetter(CentreTitle(), "~", &texts);
+        CentreTitleAndLetter(CentreTitle(), LetterOf(kCentreItem), &texts);
     CentrePicture();
     bool keptRing = !ringBaseKey_.empty();
     if (keptRing) NoteHoverDrawing(h, texts);
@@ -328,7 +328,7 @@ void FrmMain::DockSizeChange() {
         if (LettersShown()) SlotLetter(slot);
     }
     DrawCentre(0, nullptr);
-    CentreTitleAndLetter(CentreTitle(), "~");
+    CentreTitleAndLetter(CentreTitle(), LetterOf(kCentreItem));
     UpdateGDIPlus();
 }
 
