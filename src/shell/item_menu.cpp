@@ -68,7 +68,7 @@ bool DeleteCurrentItem() {
     RemoveItem(CurItem, false);
     IniIconParam();
     if (MainForm) MainForm->DockNormal(false);
-    SaveItems();
+    SaveAndReport(SaveItems, ShellHooks.ReportItemsSave);
     return true;
 }
 

@@ -151,6 +151,16 @@ TEST_F(ItemMenuTest, DeletingAnsweredYesBlanksTheSlotAndAGroupIsAskedOnlyItsOwnQ
     EXPECT_EQ(GroupLists[5].Count, 0);
 }
 
+TEST_F(ItemMenuTest, ADeleteWhoseSaveFailsSaysSo) {
+    std::vector<bool> reports;
+    ShellHooks.ReportItemsSave = [&](const StoreResult& result) { reports.push_back(static_cast<bool>(result)); };
+    CurItem = CurGroup = 11;
+    sim::FailNth(sim::FileOp::Write, 1);
+    sim::QueueMessageBoxAnswer(platform::kIdYes);
+    SetPopup_Click(kDeleteEntry);
+    EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
 TEST_F(ItemMenuTest, MoveUpFromTheMenuSwapsTheSlotWithTheOneBefore) {
     Items[10].Title.Set("ten");
     Items[11].Title.Set("eleven");
