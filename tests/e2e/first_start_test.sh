@@ -35,17 +35,21 @@ xdotool mousemove --sync $(at_unit 30 115) click 1  # "Don't show again"
 wait_until 10 eval 'shot ticked; patch_differs ticked tour $box_x $box_y' || fail "\"Don't show again\" was not ticked"
 xdotool mousemove --sync $(at_unit 156 115) click 1  # Cancel
 wait_until 30 sh -c '! xdotool search --name "^VYR Zevarev Getting Started\$" >/dev/null' || fail "the tour did not close"
-page() { "$WINE_RUN" "$WINEPREFIX" "$INPUT_STORE" page | tr -d '\r'; }
+# Read from the file's bytes, not through the program's own decoder: the page is at offset 556.
+page() { od -An -td2 -j556 -N2 "$data/VYRCfg.cfg" 2>/dev/null | tr -d ' '; }
 wait_until 30 eval '[ "$(page)" = -1 ]' || fail "the settings file holds page $(page) after \"Don't show again\", not -1"
 
 # ---- the ring ----
 xdotool mousemove 200 1000
+# Each of slots 1..8 shows a picture, and not the blank slot's one that slot 9 shows.
 missing() {
-  local slot x y
+  local slot x y blank
   shot ring
+  read -r x y < <(slot_centre 9)
+  blank=$(patch ring "$x" "$y" 4)
   for slot in 1 2 3 4 5 6 7 8; do
     read -r x y < <(slot_centre $slot)
-    patch_differs ring before "$x" "$y" || { echo "$slot"; return 0; }
+    patch_differs ring before "$x" "$y" && [ "$(patch ring "$x" "$y" 4)" != "$blank" ] || { echo "$slot"; return 0; }
   done
   return 1
 }

@@ -4,10 +4,8 @@
 //   members SLOT                prints the titles of the slot's group members, one per line
 //   items                       prints each ring slot of the item file and the members of its list,
 //                               one per line: "slot|member <TAB> slot <TAB> kind <TAB> title <TAB> link"
-//   page                        prints the tour page the settings file holds
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "app/reload.h"
@@ -40,26 +38,17 @@ int PrintItems() {
     return 0;
 }
 
-// Straight from the record, so that no check of the loader stands between the file and the test.
-int PrintPage() {
-    auto bytes = ReadFileOfSize(CfgFile, kCfgRecordSize);
-    auto record = bytes ? DecodeCfgRecord(*bytes) : std::nullopt;
-    if (!record) return std::puts("FAIL: no settings file"), 1;
-    std::printf("%d\n", static_cast<int>(record->startedPage));
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return std::puts("usage: input_store settings POSITION AUTOHIDE | kind SLOT | title SLOT | members SLOT | items | page"), 2;
+        return std::puts("usage: input_store settings POSITION AUTOHIDE | kind SLOT | title SLOT | members SLOT | items"), 2;
     const std::string mode = argv[1];
     SetUpFolders();
     DimensionItemStore();
     // The readers load the item file at once: building the default groups would write pictures
     // into the program's icon cache while it runs.
-    InitData({.firstTime = true, .loadItems = mode != "settings" && mode != "page"});
+    InitData({.firstTime = true, .loadItems = mode != "settings"});
     if (mode == "settings" && argc == 4) {
         MinimizedPosition = static_cast<std::uint8_t>(std::atoi(argv[2]));
         AutoHide = std::atoi(argv[3]) != 0;
@@ -84,6 +73,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (mode == "items" && argc == 2) return PrintItems();
-    if (mode == "page" && argc == 2) return PrintPage();
     return 2;
 }

@@ -92,10 +92,13 @@ sleep 1
 xdotool mousemove $CX $CY click 1
 wait_pixel 97 97 "$CENTRE_COLOUR" "the minimised centre picture at the top left" 5
 xdotool mousemove 97 97 click 1
+last_click=$(date +%s%N)
 wait_pixel $CX $CY "$CENTRE_COLOUR" "the ring back from the top left" 5
 xdotool mousemove 1200 150
-# Seven idle seconds, then 0.8 s of fading.
+# Seven idle seconds, then 0.8 s of fading; not before.
 wait_pixel $CX $CY "$GREY" "the idle ring fades out" 15
+idle_ms=$((($(date +%s%N) - last_click) / 1000000))
+[ "$idle_ms" -ge 6000 ] || fail "the ring faded out ${idle_ms} ms after the last click, before seven idle seconds"
 [ -e "$scratch/clicked.txt" ] && fail "the window below was clicked too early"
 xdotool mousemove $CX $CY click 1
 wait_until 2 test -e "$scratch/clicked.txt" || fail "a click on the hidden ring did not reach the window below"

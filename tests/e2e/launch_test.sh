@@ -20,6 +20,7 @@ fresh_ring_data \
   7 "$(win "$scratch/app two/recorder.exe")" 2 "$LETTER_ARGS" \
   9 "$(win "$scratch/gone/gone.exe")" 0 ""
 rm -rf "$scratch/gone"
+gone_slot="$(slot_field kind 9) $(slot_field title 9)"
 
 # Checks the record the recorder left in folder $1: the arguments, the folder and the show command
 # (2 minimised, 3 maximised).
@@ -62,4 +63,6 @@ sleep 1
 [ "$(md5sum <"$data/VYRMenu.cfg")" = "$sum" ] || fail "the warning changed the item file"
 
 close_program 30 || fail "the program ended with an error"
+# Nothing of the warned item is lost at the exit's save either.
+[ "$(slot_field kind 9) $(slot_field title 9)" = "$gone_slot" ] || fail "slot 9 changed after the warning"
 echo "ok"

@@ -19,11 +19,12 @@ slot_rim() {
 }
 slot_colour() { echo "$((40 + 5 * $1)) $((250 - 6 * $1)) $((7 * $1))"; }
 
-shot before
-# Another program's window where the ring has only transparent pixels.
-"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 20 20 120 120 'Z:'"$scratch"'/clicked.txt' &
+# Another program's window under the top of the ring: slot 19 and the centre's ring are drawn over
+# it, and the ring is clear above slot 19.
+"$WINE_RUN" "$WINEPREFIX" "$CLICK_TARGET" 560 20 160 430 'Z:'"$scratch"'/clicked.txt' &
 TARGET_PID=$!
 sleep 2
+shot before
 # Off every slot: a pointer left over one by an earlier test would magnify it.
 xdotool mousemove 1200 1000
 start_program_bg
@@ -69,7 +70,7 @@ xdotool mousemove 200 600
 wait_pixel "$rx" "$ry" "$(pixel before "$rx" "$ry")" "the resting picture after leaving" 3
 wait_pixel $CX $CY "$CENTRE_COLOUR" "the centre's own picture after a rest off the ring" 5
 
-xdotool mousemove 80 80 click 1
+xdotool mousemove 640 80 click 1
 wait_until 2 test -e "$scratch/clicked.txt" || fail "a click on a transparent pixel of the ring did not reach the window below"
 
 rm -f "$data/VYRCfg.cfg" "$data/VYRMenu.cfg"
