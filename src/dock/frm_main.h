@@ -51,8 +51,10 @@ public:
     bool CreateGraphicFont(const std::string& fontName, std::uint8_t fontSize);
     void DeleteGraphicFont();
     // Bold white text with a one-pixel dark outline, centred on x + ScreenWidthPx / 2, its top at
-    // y. The text comes back trimmed. Gives the box of every pixel drawn (empty when nothing was).
-    platform::Rect DrawText(std::string& text, int x, int y);
+    // y. The text comes back trimmed.
+    void DrawText(std::string& text, int x, int y);
+    // The box of every pixel DrawText draws for the trimmed text at x, y; empty when none.
+    platform::Rect TextArea(const std::string& text, int x, int y) const;
 
     // ---- the pictures ----
     void DockNormal(bool noUpdate);

@@ -171,12 +171,14 @@ bool FrmMain::HoverRing(int hovered) {
 void FrmMain::CentreTitleAndLetter(std::string title, const std::string& letter, platform::Rect (*drawn)[2]) {
     const SlotRect& centre = SlotGeometry[kCentreItem];
     int x = RoundToInt(centre.LabelX - ScreenWidthPx / 2.0);
-    platform::Rect boxes[2] = {DrawText(title, x, centre.LabelY), {}};
-    if (LettersShown()) {
-        std::string shown = letter;
-        boxes[1] = DrawText(shown, x, centre.LabelY - CentreIconSize - 20);
+    const int letterY = centre.LabelY - CentreIconSize - 20;
+    DrawText(title, x, centre.LabelY);
+    std::string shown = LettersShown() ? letter : std::string();
+    DrawText(shown, x, letterY);
+    if (drawn) {
+        (*drawn)[0] = TextArea(title, x, centre.LabelY);
+        (*drawn)[1] = TextArea(shown, x, letterY);
     }
-    if (drawn) std::copy(std::begin(boxes), std::end(boxes), std::begin(*drawn));
 }
 
 // The centre's picture: a preview column alone, or the centre item's own picture in its ring.

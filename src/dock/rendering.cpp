@@ -131,20 +131,24 @@ void FrmMain::DeleteGraphicFont() {
     outlineBrush_.reset();
 }
 
-platform::Rect FrmMain::DrawText(std::string& text, int x, int y) {
+void FrmMain::DrawText(std::string& text, int x, int y) {
     text = TrimSpaces(text);
+    if (!DockGraphics || !font_ || !stringFormat_ || !textBrush_ || !outlineBrush_ || text.empty()) return;
+    auto draw = [&](const platform::BrushObject& brush, int left, int top) {
+        platform::RectF layout{float(left), float(top), float(ScreenWidthPx), float(kTextBoxHeight)};
+        platform::DrawString(*DockGraphics, text, *font_, layout, *stringFormat_, brush);
+    };
+    for (auto [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) draw(*outlineBrush_, x + dx, y + dy);
+    draw(*textBrush_, x, y);
+}
+
+platform::Rect FrmMain::TextArea(const std::string& text, int x, int y) const {
     if (!DockGraphics || !font_ || !stringFormat_ || !textBrush_ || !outlineBrush_ || text.empty()) return {};
     platform::RectF layout{float(x), float(y), float(ScreenWidthPx), float(kTextBoxHeight)};
-    auto draw = [&](const platform::BrushObject& brush, int dx, int dy) {
-        platform::RectF shifted{layout.x + dx, layout.y + dy, layout.width, layout.height};
-        platform::DrawString(*DockGraphics, text, *font_, shifted, *stringFormat_, brush);
-    };
-    for (auto [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) draw(*outlineBrush_, dx, dy);
-    draw(*textBrush_, 0, 0);
-    // The outline's copies lie a pixel off the text, and anti-aliasing may reach two more.
-    constexpr int kReach = 1 + 2;
     platform::RectF box = platform::MeasureString(*DockGraphics, text, *font_, layout, *stringFormat_);
     if (box.width <= 0 || box.height <= 0) return {};
+    // The outline's copies lie a pixel off the text, and anti-aliasing may reach two more.
+    constexpr int kReach = 1 + 2;
     return {std::max(x - 1, int(std::floor(box.x)) - kReach), std::max(y - 1, int(std::floor(box.y)) - kReach),
             std::min(x + ScreenWidthPx + 1, int(std::ceil(box.x + box.width)) + kReach),
             std::min(y + kTextBoxHeight + 1, int(std::ceil(box.y + box.height)) + kReach)};
