@@ -45,7 +45,8 @@ void FrmInput::Command(platform::DialogObject& dialog, int controlId, int notifi
     }
 }
 
-std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText) {
+std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText,
+                    platform::WindowHandle owner) {
     InputPrompt = prompt;
     InputCaption = caption;
     // The box shows what it can take of the default, cut between characters; unless the user gives
@@ -58,7 +59,7 @@ std::string AskText(const std::string& prompt, const std::string& caption, const
     const std::string shown = Utf8(wide);
     InputText = shown;
     FrmInput form;
-    platform::RunModalDialog("INPUT", 0, form);
+    platform::RunModalDialog("INPUT", owner, form);
     if (!form.accepted || InputText == shown) InputText = defaultText;
     return InputText;
 }

@@ -23,8 +23,9 @@ public:
     bool accepted = false;  // OK with more than blanks
 };
 
-// Shows the box modally and returns the accepted text; the default when the user cancelled or
-// accepted nothing but blanks.
-std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText);
+// Shows the box modally, owned by `owner` (the ring, which takes no input while the box is up),
+// and returns the accepted text; the default when the user cancelled or gave no other text.
+std::string AskText(const std::string& prompt, const std::string& caption, const std::string& defaultText,
+                    platform::WindowHandle owner = 0);
 
 }  // namespace vyr

@@ -105,9 +105,13 @@ void ConnectUpwardCalls() {
     ShellHooks.ReportSettingsSave = ReportSettingsSave;
     ShellHooks.ReportItemsSave = ReportItemsSave;
     ShellHooks.ShowAboutBox = [] { ShowAboutBox(MainForm ? MainForm->Handle() : 0); };
-    ShellHooks.AskText = AskText;
+    // Owned by the ring: a click on it cannot start something else while the question waits.
+    auto askText = [](const std::string& prompt, const std::string& caption, const std::string& text) {
+        return AskText(prompt, caption, text, MainForm ? MainForm->Handle() : 0);
+    };
+    ShellHooks.AskText = askText;
     RecycleBinFullQuery = IsRecycleBinFull;
-    DropCalls.AskText = AskText;
+    DropCalls.AskText = askText;
     DropCalls.SaveItems = [] { ReportItemsSave(SaveItems()); };
     DropCalls.AddPathToSlot = AddPathToSlot;
 }

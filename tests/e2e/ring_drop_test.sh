@@ -48,6 +48,10 @@ wait_until 30 slot_is 9 1 '*' "$(windows_path "$files/single.txt")" ||
 drag_files "$scratch/result" "$x10 $y10" "$files/first.txt" "$files/second.txt" "$files/third.txt"
 [ "$(effect)" = "dropped link" ] || fail "the source of a drop of three files was told \"$(effect)\""
 focus_window "Add Shortcut Group"
+# The box is owned by the ring, which takes no input while it waits: no item menu on a right click.
+xdotool mousemove "$x9" "$y9" click 3
+! menu_at "$x9" "$y9" 3 >/dev/null || fail "the ring opened its item menu while the input box waited"
+focus_window "Add Shortcut Group"
 xdotool type --delay 80 "Dropped Trio"
 xdotool key Return
 wait_until 30 slot_is 10 4 "Dropped Trio" "" || fail "slot 10 after the drop: $(grep -P '^slot\t10\t' "$scratch/items")"

@@ -5,7 +5,10 @@
 
 #include "base/registry_access.h"
 #include "items/image_cache.h"
+#include "shell/shell_hooks.h"
+#include "dock/dock_drop.h"
 #include "platform/sim/sim.h"
+#include "platform/sim/sim_dialogs.h"
 #include "platform/ui.h"
 #include "sim_fixture.h"
 #include "store/settings_file.h"
@@ -184,8 +187,13 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
             visible = platform::WindowVisible(*MainForm->Window());
             active = platform::ForegroundWindow() == MainForm->Handle() && sim::FocusWindow() == MainForm->Handle();
             graphicsIsTheSurfaces = DockGraphics != nullptr;
+            // The questions the ring's commands and drops ask are owned by the ring.
+            for (const auto& ask : {ShellHooks.AskText, DropCalls.AskText}) {
+                ask("Name?", "", "x");
+                askedOverRing = askedOverRing && sim::FinishedDialogs().back().owner == MainForm->Handle();
+            }
         }
-        bool seen = false, visible = false, active = false, graphicsIsTheSurfaces = false;
+        bool seen = false, visible = false, active = false, graphicsIsTheSurfaces = false, askedOverRing = true;
         sim::PresentedFrame frame;
     } watch;
     platform::Window watcher = platform::CreateLayeredWindow({0, 0, 1, 1}, "watch", watch);
@@ -195,6 +203,7 @@ TEST_F(StartupTest, TheRingIsShownWithThePicturesMadeForItsSurface) {
     EXPECT_TRUE(watch.visible);
     EXPECT_TRUE(watch.active) << "the ring takes the keys from the start";
     EXPECT_TRUE(watch.graphicsIsTheSurfaces);
+    EXPECT_TRUE(watch.askedOverRing);
     EXPECT_EQ(watch.frame.constantAlpha, 255);
     EXPECT_EQ(watch.frame.width, ScreenWidthPx);
     EXPECT_GE(watch.frame.presents, 1);
