@@ -45,6 +45,8 @@ public:
     // Presents the surface at full opacity / at a constant alpha; false when the system refused.
     bool UpdateGDIPlus();
     bool ExUpdateGDIPlus(std::uint8_t shwAlpha);
+    // Presents only the area at full opacity: the window already shows the rest of the surface.
+    bool UpdateArea(const platform::Rect& area);
     // Clears the surface to transparent.
     void RestoreGDIPlus();
     void DeleteGraphic();
@@ -111,6 +113,7 @@ private:
     static constexpr int kTextBoxHeight = 128;
 
     bool Shown() const { return DockState == kDockShown && surface_ != nullptr; }
+    bool TextReady() const;
     void Background();
     void RingPass(int leftOut);
     void DrawSlot(int slot);
@@ -150,7 +153,6 @@ private:
     // Set while the surface holds the kept ring with only `drawnOverBase_` drawn over it, and the
     // window shows the surface, as a presented hover frame leaves them.
     bool hoverOnBase_ = false;
-    bool presentingHover_ = false;
     std::vector<platform::Rect> drawnOverBase_;
     std::uint8_t constantAlpha_ = 255;
     std::uint32_t timers_ = 0;

@@ -42,12 +42,10 @@ const platform::CachedBitmapObject* ScaledPicture(const std::vector<CacheColumn>
     return cache[column].Scaled[1].get();
 }
 
-bool IsEmpty(const platform::Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
 // The smallest rectangle holding both; an empty one holds nothing.
 platform::Rect Union(const platform::Rect& a, const platform::Rect& b) {
-    if (IsEmpty(a)) return b;
-    if (IsEmpty(b)) return a;
+    if (a.Empty()) return b;
+    if (b.Empty()) return a;
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
 }
 
@@ -155,7 +153,7 @@ bool FrmMain::HoverRing(int hovered) {
         return false;
     }
     platform::Rect area = SlotFootprint(hovered);
-    if (IsEmpty(area)) return lastAreasOnly;
+    if (area.Empty()) return lastAreasOnly;
     platform::SetClipRectangle(*DockGraphics, area.left, area.top, area.right - area.left, area.bottom - area.top);
     Background();
     for (int slot = 1; slot <= IconQuantity && slot <= kLastSlot; ++slot) {
@@ -221,7 +219,7 @@ void FrmMain::NoteHoverDrawing(int hovered, const platform::Rect (&texts)[2]) {
                           {SlotFootprint(hovered), square(g.ZoomX, g.ZoomY, zoomSide), square(centre.IconX, centre.IconY, MaxIconSize),
                            square(centre.ZoomX, centre.ZoomY, CentreIconSize)});
     for (const platform::Rect& text : texts)
-        if (!IsEmpty(text)) drawnOverBase_.push_back(text);
+        if (!text.Empty()) drawnOverBase_.push_back(text);
 }
 
 void FrmMain::DockAction(bool pressed) {
@@ -249,15 +247,7 @@ void FrmMain::DockAction(bool pressed) {
     CentrePicture();
     bool keptRing = !ringBaseKey_.empty();
     if (keptRing) NoteHoverDrawing(h, texts);
-    presentingHover_ = true;
-    bool presented = false;
-    if (keptRing && lastAreasOnly) {
-        constantAlpha_ = 255;
-        presented = platform::PresentArea(*window_, *surface_, constantAlpha_, Bounds(drawnOverBase_, changed));
-    } else {
-        presented = UpdateGDIPlus();
-    }
-    presentingHover_ = false;
+    bool presented = keptRing && lastAreasOnly ? UpdateArea(Bounds(drawnOverBase_, changed)) : UpdateGDIPlus();
     hoverOnBase_ = keptRing && presented;
 }
 
@@ -273,15 +263,11 @@ void FrmMain::ClearCentreSquare() {
 // A cross-fade frame changes the centre square alone: presenting only that costs a fraction of a
 // whole present. The window already shows the rest of the surface.
 bool FrmMain::PresentCentre() {
-    if (!window_ || !surface_) return false;
     constexpr int kMargin = 2;
     const SlotRect& centre = SlotGeometry[kCentreItem];
-    platform::Rect square{std::min(centre.ZoomX, centre.IconX) - kMargin, std::min(centre.ZoomY, centre.IconY) - kMargin,
-                          std::max(centre.ZoomX + CentreIconSize, centre.IconX + MaxIconSize) + kMargin,
-                          std::max(centre.ZoomY + CentreIconSize, centre.IconY + MaxIconSize) + kMargin};
-    hoverOnBase_ = false;
-    constantAlpha_ = 255;
-    return platform::PresentArea(*window_, *surface_, constantAlpha_, square);
+    return UpdateArea({std::min(centre.ZoomX, centre.IconX) - kMargin, std::min(centre.ZoomY, centre.IconY) - kMargin,
+                       std::max(centre.ZoomX + CentreIconSize, centre.IconX + MaxIconSize) + kMargin,
+                       std::max(centre.ZoomY + CentreIconSize, centre.IconY + MaxIconSize) + kMargin});
 }
 
 void FrmMain::EffectAction(int slot) {

@@ -52,6 +52,7 @@ bool FrmMain::Load() {
 
 void FrmMain::Unload() {
     for (TimerId id : {Timer1, Timer2, Timer3, Timer4, Timer5, PictureTimer}) EnableTimer(id, false);
+    membersDone_ = nullptr;
     DeleteGraphic();
     if (window_) platform::SetWindowVisible(*window_, false);
     if (MainForm == this) MainForm = nullptr;
@@ -95,8 +96,15 @@ bool FrmMain::UpdateGDIPlus() { return ExUpdateGDIPlus(255); }
 bool FrmMain::ExUpdateGDIPlus(std::uint8_t shwAlpha) {
     if (!window_ || !surface_) return false;
     constantAlpha_ = shwAlpha;
-    if (!presentingHover_) hoverOnBase_ = false;
+    hoverOnBase_ = false;
     return platform::Present(*window_, *surface_, constantAlpha_);
+}
+
+bool FrmMain::UpdateArea(const platform::Rect& area) {
+    if (!window_ || !surface_) return false;
+    constantAlpha_ = 255;
+    hoverOnBase_ = false;
+    return platform::PresentArea(*window_, *surface_, constantAlpha_, area);
 }
 
 void FrmMain::RestoreGDIPlus() {
@@ -131,9 +139,11 @@ void FrmMain::DeleteGraphicFont() {
     outlineBrush_.reset();
 }
 
+bool FrmMain::TextReady() const { return DockGraphics && font_ && stringFormat_ && textBrush_ && outlineBrush_; }
+
 void FrmMain::DrawText(std::string& text, int x, int y) {
     text = TrimSpaces(text);
-    if (!DockGraphics || !font_ || !stringFormat_ || !textBrush_ || !outlineBrush_ || text.empty()) return;
+    if (!TextReady() || text.empty()) return;
     auto draw = [&](const platform::BrushObject& brush, int left, int top) {
         platform::RectF layout{float(left), float(top), float(ScreenWidthPx), float(kTextBoxHeight)};
         platform::DrawString(*DockGraphics, text, *font_, layout, *stringFormat_, brush);
@@ -143,7 +153,7 @@ void FrmMain::DrawText(std::string& text, int x, int y) {
 }
 
 platform::Rect FrmMain::TextArea(const std::string& text, int x, int y) const {
-    if (!DockGraphics || !font_ || !stringFormat_ || !textBrush_ || !outlineBrush_ || text.empty()) return {};
+    if (!TextReady() || text.empty()) return {};
     platform::RectF layout{float(x), float(y), float(ScreenWidthPx), float(kTextBoxHeight)};
     platform::RectF box = platform::MeasureString(*DockGraphics, text, *font_, layout, *stringFormat_);
     if (box.width <= 0 || box.height <= 0) return {};

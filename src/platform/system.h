@@ -49,6 +49,7 @@ int SystemMetric(int index);
 
 struct Rect {
     int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
 };
 // SystemParametersInfoA(SPI_GETWORKAREA).
 Rect WorkArea();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/common/pixels.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/sim/cairo_graphics.h"
@@ -63,12 +64,6 @@ Image Adopt(cairo_surface_t* surface) {
 cairo_surface_t* NewSurface(int width, int height) {
     if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) return nullptr;
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-}
-
-std::uint32_t Premultiply(std::uint32_t argb) {
-    std::uint32_t a = argb >> 24;
-    auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-    return a << 24 | scale(argb >> 16 & 0xFF) << 16 | scale(argb >> 8 & 0xFF) << 8 | scale(argb & 0xFF);
 }
 
 std::uint32_t Unpremultiply(std::uint32_t pixel) {
@@ -166,14 +161,16 @@ bool ReadPremultipliedArea(const ImageObject& image, std::vector<std::uint32_t>&
                            int bottom) {
     int width = ImageWidth(image), height = ImageHeight(image);
     if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
-    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    const Rect area = ClipToImage({left, top, right, bottom}, width, height);
     cairo_surface_flush(image.surface);
     const unsigned char* data = cairo_image_surface_get_data(image.surface);
     if (!data) return false;
+    if (area.Empty()) return true;
     int stride = cairo_image_surface_get_stride(image.surface);
-    for (int y = top; y < bottom && left < right; ++y)
-        std::memcpy(&pixels[static_cast<std::size_t>(y) * width + left], data + static_cast<std::size_t>(y) * stride + left * sizeof(std::uint32_t),
-                    static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+    for (int y = area.top; y < area.bottom; ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * width + area.left],
+                    data + static_cast<std::size_t>(y) * stride + area.left * sizeof(std::uint32_t),
+                    static_cast<std::size_t>(area.right - area.left) * sizeof(std::uint32_t));
     return true;
 }
 
@@ -194,17 +191,17 @@ bool WriteStoredPixels(ImageObject& image, const std::vector<std::uint32_t>& pix
                        int bottom) {
     int width = ImageWidth(image), height = ImageHeight(image);
     if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
-    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
+    const Rect area = ClipToImage({left, top, right, bottom}, width, height);
     cairo_surface_flush(image.surface);
     unsigned char* data = cairo_image_surface_get_data(image.surface);
     if (!data) return false;
-    if (left >= right || top >= bottom) return true;
+    if (area.Empty()) return true;
     int stride = cairo_image_surface_get_stride(image.surface);
-    auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(data + static_cast<std::size_t>(y) * stride + left * sizeof(std::uint32_t),
-                    &pixels[static_cast<std::size_t>(y) * width + left], rowBytes);
-    cairo_surface_mark_dirty_rectangle(image.surface, left, top, right - left, bottom - top);
+    auto rowBytes = static_cast<std::size_t>(area.right - area.left) * sizeof(std::uint32_t);
+    for (int y = area.top; y < area.bottom; ++y)
+        std::memcpy(data + static_cast<std::size_t>(y) * stride + area.left * sizeof(std::uint32_t),
+                    &pixels[static_cast<std::size_t>(y) * width + area.left], rowBytes);
+    cairo_surface_mark_dirty_rectangle(image.surface, area.left, area.top, area.right - area.left, area.bottom - area.top);
     return true;
 }
 

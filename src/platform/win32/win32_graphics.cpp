@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/common/pixels.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/win32/graphics_objects.h"
@@ -151,19 +152,14 @@ bool ReadPremultipliedArea(const ImageObject& image, std::vector<std::uint32_t>&
                            int bottom) {
     int width = ImageWidth(image), height = ImageHeight(image);
     if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
-    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
-    if (left >= right || top >= bottom) return true;
-    Gdiplus::Rect area(left, top, right - left, bottom - top);
+    const Rect area = ClipToImage({left, top, right, bottom}, width, height);
+    if (area.Empty()) return true;
+    Gdiplus::Rect locked(area.left, area.top, area.right - area.left, area.bottom - area.top);
     Gdiplus::BitmapData data = {};
-    if (image.bitmap->LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) return false;
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(data.Scan0) + (y - top) * data.Stride);
-        std::uint32_t* out = &pixels[static_cast<std::size_t>(y) * width + left];
-        for (int x = 0; x < right - left; ++x) {
-            std::uint32_t pixel = row[x], a = pixel >> 24;
-            auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            out[x] = a << 24 | scale(pixel >> 16 & 0xFF) << 16 | scale(pixel >> 8 & 0xFF) << 8 | scale(pixel & 0xFF);
-        }
+    if (image.bitmap->LockBits(&locked, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok) return false;
+    for (UINT y = 0; y < data.Height; ++y) {
+        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(data.Scan0) + y * data.Stride);
+        std::transform(row, row + data.Width, &pixels[static_cast<std::size_t>(area.top + y) * width + area.left], Premultiply);
     }
     image.bitmap->UnlockBits(&data);
     return true;
@@ -196,14 +192,15 @@ bool WriteStoredPixels(ImageObject& image, const std::vector<std::uint32_t>& pix
                        int bottom) {
     int width = ImageWidth(image), height = ImageHeight(image);
     if (pixels.size() != static_cast<std::size_t>(width) * height) return false;
-    left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, width), bottom = std::min(bottom, height);
-    if (left >= right || top >= bottom) return true;
+    const Rect area = ClipToImage({left, top, right, bottom}, width, height);
+    if (area.Empty()) return true;
     Gdiplus::BitmapData data = {};
-    if (!LockStored(image, Gdiplus::ImageLockModeWrite, Gdiplus::Rect(left, top, right - left, bottom - top), data))
+    if (!LockStored(image, Gdiplus::ImageLockModeWrite,
+                    Gdiplus::Rect(area.left, area.top, area.right - area.left, area.bottom - area.top), data))
         return false;
     for (UINT y = 0; y < data.Height; ++y)
         std::memcpy(static_cast<char*>(data.Scan0) + y * data.Stride,
-                    &pixels[static_cast<std::size_t>(top + y) * width + left], data.Width * sizeof(std::uint32_t));
+                    &pixels[static_cast<std::size_t>(area.top + y) * width + area.left], data.Width * sizeof(std::uint32_t));
     image.bitmap->UnlockBits(&data);
     return true;
 }

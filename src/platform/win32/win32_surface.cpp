@@ -2,6 +2,7 @@
 // on it, presented with UpdateLayeredWindow.
 #include <algorithm>
 
+#include "platform/common/pixels.h"
 #include "platform/surface.h"
 #include "platform/win32/graphics_objects.h"
 #include "platform/win32/late_library.h"
@@ -109,13 +110,12 @@ bool SaveSurfacePixels(SurfaceObject& surface, std::vector<std::uint32_t>& saved
 
 bool RestoreSurfacePixels(SurfaceObject& surface, const std::vector<std::uint32_t>& saved, std::optional<Rect> area) {
     if (saved.size() != static_cast<std::size_t>(surface.width) * surface.height) return false;
-    Rect all = area.value_or(Rect{0, 0, surface.width, surface.height});
-    int left = std::max(all.left, 0), top = std::max(all.top, 0);
-    int right = std::min(all.right, surface.width), bottom = std::min(all.bottom, surface.height);
+    const Rect clip = ClipToImage(area.value_or(Rect{0, 0, surface.width, surface.height}), surface.width, surface.height);
     Flush(surface);
-    for (int y = top; y < bottom; ++y) {
+    if (clip.Empty()) return true;
+    for (int y = clip.top; y < clip.bottom; ++y) {
         std::size_t row = static_cast<std::size_t>(y) * surface.width;
-        if (left < right) std::copy(saved.data() + row + left, saved.data() + row + right, surface.bits + row + left);
+        std::copy(saved.data() + row + clip.left, saved.data() + row + clip.right, surface.bits + row + clip.left);
     }
     return true;
 }
@@ -138,8 +138,8 @@ bool PresentArea(WindowObject& window, SurfaceObject& surface, std::uint8_t cons
     SIZE size = {surface.width, surface.height};
     POINT source = {0, 0};
     BLENDFUNCTION blend = {AC_SRC_OVER, 0, constantAlpha, AC_SRC_ALPHA};
-    RECT area = {std::max(dirty.left, 0), std::max(dirty.top, 0), std::min(dirty.right, surface.width),
-                 std::min(dirty.bottom, surface.height)};
+    const Rect clip = ClipToImage(dirty, surface.width, surface.height);
+    RECT area = {clip.left, clip.top, clip.right, clip.bottom};
     UPDATELAYEREDWINDOWINFO info = {};
     info.cbSize = sizeof info;
     info.psize = &size;
